@@ -1,0 +1,10 @@
+# vell_sources(<variable> <folder>... [EXCLUDE <regex>]) lists every source file under the folders.
+function(vell_sources variable)
+    cmake_parse_arguments(arg "" "EXCLUDE" "" ${ARGN})
+    list(TRANSFORM arg_UNPARSED_ARGUMENTS APPEND "/*.cpp")
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${arg_UNPARSED_ARGUMENTS})
+    if(arg_EXCLUDE)
+        list(FILTER files EXCLUDE REGEX ${arg_EXCLUDE})
+    endif()
+    set(${variable} ${files} PARENT_SCOPE)
+endfunction()
