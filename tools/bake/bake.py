@@ -2,14 +2,13 @@
 """Bakes data/art and data/sound, and gathers the fonts, into build/assets."""
 
 import argparse
-import importlib
-import importlib.util
 import os
 import sys
 from pathlib import Path
 
 import art
 import fonts
+import sound
 from job import BakeError
 from oven import Oven
 
@@ -25,9 +24,7 @@ def main() -> int:
     options = parser.parse_args()
 
     try:
-        jobs = art.jobs(options.source) + fonts.jobs(options.source)
-        if importlib.util.find_spec("sound"):
-            jobs = importlib.import_module("sound").jobs(options.source) + jobs
+        jobs = sound.jobs(options.source) + art.jobs(options.source) + fonts.jobs(options.source)
         baked = Oven(options.source / "build" / "assets", options.cache).bake(jobs)
     except (BakeError, OSError) as error:
         print(f"bake: {error}", file=sys.stderr)
