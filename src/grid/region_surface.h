@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/math.h"
+
+#include <memory>
+
+namespace engine {
+class Material;
+} // namespace engine
+
+namespace Mosa {
+
+/// The look that the user gave a region, from which its surface is rebuilt after a redraw.
+struct RegionLook {
+    std::shared_ptr<engine::Material> customMaterial;
+    engine::Vec2 customTextureScale{};
+    engine::Vec2 customTextureOffset{};
+    float customTextureRotation = 0;
+    bool customRotateInLocalSpace = false;
+};
+
+/// A region's side in the scene. It is kept apart from `Region` because most regions are never filled.
+struct RegionSurface : RegionLook {
+    RegionLook& look() { return *this; }
+
+    /// The material to go back to when a highlight ends.
+    std::shared_ptr<engine::Material> cachedMat;
+};
+
+} // namespace Mosa

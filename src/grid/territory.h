@@ -1,0 +1,38 @@
+#pragma once
+
+#include "grid/admin_entity.h"
+#include "grid/region.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Mosa {
+
+class Cell;
+
+/// A group of cells with colours of its own, and one region for each connected part of it.
+class Territory final : public AdminEntity {
+public:
+    explicit Territory(std::string territoryName = {}) : AdminEntity(std::move(territoryName), {}) {}
+
+    bool isEmpty() const { return regions.empty() || regions.front()->points.empty(); }
+    /// Of the first region; zero without one.
+    engine::Vec2 GetCentroid() const {
+        return regions.empty() ? engine::Vec2{} : regions.front()->centroid();
+    }
+
+    std::vector<Territory*> neighbours;
+    std::vector<std::unique_ptr<Region>> regions;
+    std::vector<Cell*> cells;
+    engine::Color fillColor = engine::colors::kGrey;
+    /// While clear, the grid's frontier colour applies.
+    engine::Color frontierColor = engine::colors::kClear;
+    /// Leaves the drawing of a frontier to the territory on its other side.
+    bool neutral = false;
+};
+
+using TerritoryList = std::vector<std::unique_ptr<Territory>>;
+
+} // namespace Mosa
