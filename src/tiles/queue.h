@@ -1,0 +1,90 @@
+#pragma once
+
+#include "services/prelude.h"
+
+#include <memory>
+
+namespace vell {
+
+class Item;
+
+/// Sweeps the combo grid row by row and plays each card it passes; then it hands the fight to the party.
+///
+/// The sweep is a position in a row, not a collision: a frame moves it no further than the next card that has
+/// a play left, and it leaves no row behind in which one has. So neither the frame rate nor the game speed
+/// changes which cards play. Plays, hits and abilities pause it, and a pause ends by itself once none of them
+/// is under way.
+class Queue : public Component {
+public:
+    /// Kept by a play, a hit or an ability for as long as it is under way: as a local of its routine, or as a
+    /// member that is reset when the work is done. However its keeper ends, the queue then knows.
+    using Activity = std::shared_ptr<const void>;
+
+    /// Empty when there is no queue.
+    [[nodiscard]] static Activity beginActivity();
+
+    // Set by the scene.
+    /// Gets one slider for each row, from 0 at the row's left edge to 1 at the right edge of its last card.
+    Ref<Object> sliderHolder;
+    const Prefab* sliderPrefab = nullptr;
+    /// Cards a second.
+    float speedMod = 1;
+    /// The sound of the undo button.
+    const Sound* playQueue = nullptr;
+
+    std::vector<Ref<Slider>> sliderList;
+    /// The sweep is running.
+    bool canRun = false;
+    bool queuePaused = false;
+    /// Cards played in this sweep.
+    int totTilesThisQueue = 0;
+
+    void onRegister() override;
+    void onStart() override;
+    void onUpdate() override;
+
+    /// The run button. It refuses an empty first turn, and warns once of an unused placement.
+    void runQueue();
+    /// The undo button: this turn's placements go back to the hand.
+    void undoTilChoices();
+
+    /// Only while the sweep runs. The last caller wins.
+    void pauseQueue(bool pause);
+    void addToTilesPlayedAmt() { ++totTilesThisQueue; }
+    /// Sends the sweep back over the card in that cell.
+    void pullBack(int index);
+
+    /// From 0; also 0 for an index outside the grid.
+    int getRowGivenIndex(int index) const;
+    /// The row being swept, from 0; -1 when none is.
+    int sweptRow() const;
+    /// Fits each slider to its row's cards. Needed after the grid has changed.
+    void updateLastOccupiedInex();
+
+private:
+    bool mayStart();
+    void commitCards();
+    void createSliders();
+
+    void checkSliderUpdate();
+    void updateSlider(int row);
+    void finishRow(int row);
+    bool checkSlidersRdy() const;
+    bool checkRemainingInstances(int row) const;
+    int getOccupiedTilesInRow(int row) const;
+    int rowLength(int row) const;
+    void moveSweep(int row, float position);
+    Routine endQueue();
+
+    struct RowSweep {
+        /// In cells from the row's left edge.
+        float position = 0;
+        bool done = false;
+    };
+
+    std::vector<RowSweep> rows_;
+    Activity activity_ = std::make_shared<int>();
+    bool moreCardsWarning_ = false;
+};
+
+} // namespace vell

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "services/prelude.h"
+
+namespace vell {
+
+class Item;
+
+/// One place for a card, in the grid, the backpack or the hand, with the rules for dropping a card on it.
+/// A drop that breaks a rule changes nothing.
+class SlotData : public Component {
+public:
+    /// Its index in `Fill::slots`.
+    int id = 0;
+    Ref<Item> itemInSlot;
+
+    /// Whether dropping `card` here would move it.
+    bool accepts(const Item& card) const;
+    /// Makes `card` this slot's card and child. The caller empties the slot it came from.
+    void hold(Ref<Item> card);
+
+    /// Makes the copies that a card owes when it is committed from the hand.
+    void checkAbilityWhenChosen();
+
+    void onDrop(const PointerEvent& event) override;
+
+private:
+    void moveIn(Ref<Item> card);
+    void swapWith(Ref<Item> card);
+};
+
+} // namespace vell
