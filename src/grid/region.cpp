@@ -1,5 +1,6 @@
 #include "grid/region.h"
 
+#include "engine/scene/object.h"
 #include "grid/geometry/ring.h"
 #include "grid/region_surface.h"
 
@@ -111,6 +112,13 @@ bool Region::ContainsRegion(const Region& other) const {
 RegionSurface& Region::surface() {
     if (!surface_) surface_ = std::make_unique<RegionSurface>();
     return *surface_;
+}
+
+void Region::DestroySurface() {
+    if (!surface_ || !surface_->renderer) return;
+    surface_->surfaceSceneObject()->destroyNow();
+    surface_->childrenSurfaces.clear();
+    ClearCustomMaterial();
 }
 
 void Region::ClearCustomMaterial() {

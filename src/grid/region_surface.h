@@ -1,11 +1,15 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "engine/core/ref.h"
 
 #include <memory>
+#include <vector>
 
 namespace engine {
 class Material;
+class MeshRenderer;
+class Object;
 } // namespace engine
 
 namespace Mosa {
@@ -23,6 +27,12 @@ struct RegionLook {
 struct RegionSurface : RegionLook {
     RegionLook& look() { return *this; }
 
+    /// Null while the region has no surface.
+    engine::Ref<engine::Object> surfaceSceneObject() const;
+
+    engine::Ref<engine::MeshRenderer> renderer;
+    /// The further pieces of a surface too large for one mesh; their objects lie under the first.
+    std::vector<engine::Ref<engine::MeshRenderer>> childrenSurfaces;
     /// The material to go back to when a highlight ends.
     std::shared_ptr<engine::Material> cachedMat;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ref.h"
 #include "grid/admin_entity.h"
 #include "grid/region.h"
 
@@ -7,6 +8,10 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+namespace engine {
+class Object;
+} // namespace engine
 
 namespace Mosa {
 
@@ -31,6 +36,8 @@ public:
     engine::Color frontierColor = engine::colors::kClear;
     /// Leaves the drawing of a frontier to the territory on its other side.
     bool neutral = false;
+    /// A frontier drawn for this territory alone, at the user's request.
+    engine::Ref<engine::Object> customFrontiersSceneObject;
 };
 
 using TerritoryList = std::vector<std::unique_ptr<Territory>>;

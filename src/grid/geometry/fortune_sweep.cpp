@@ -166,14 +166,17 @@ Point snapSite(Point site) {
     return Point{std::rint(site.x * kStepsPerUnit), std::rint(site.y * kStepsPerUnit)} / kStepsPerUnit;
 }
 
-VoronoiGraph sweepSites(std::span<const Point> sites) {
-    if (sites.empty()) return {};
+std::vector<int> sweepOrder(std::span<const Point> sites) {
     std::vector<int> order(sites.size());
     std::iota(order.begin(), order.end(), 0);
     std::ranges::sort(order, [&](int a, int b) { return sweepsBefore(sites[a], sites[b]); });
+    return order;
+}
 
+VoronoiGraph sweepSites(std::span<const Point> sites, std::span<const int> order) {
+    if (sites.empty()) return {};
     Sweep sweep(sites, order.front());
-    for (const int site : std::span(order).subspan(1)) sweep.addSite(site);
+    for (const int site : order.subspan(1)) sweep.addSite(site);
     return sweep.finish();
 }
 

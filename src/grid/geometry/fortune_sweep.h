@@ -28,7 +28,10 @@ struct VoronoiGraph {
 /// Rounds a site, by less than 1e-13, to the lattice on which the sweep's differences are exact.
 Point snapSite(Point site);
 
+/// The sites' indices in the order in which the sweep meets them; equal sites come together.
+std::vector<int> sweepOrder(std::span<const Point> sites);
+
 /// Fortune's sweep, from left to right, in O(n log n). The sites must be snapped and distinct.
-VoronoiGraph sweepSites(std::span<const Point> sites);
+VoronoiGraph sweepSites(std::span<const Point> sites, std::span<const int> order);
 
 } // namespace Mosa::Geom

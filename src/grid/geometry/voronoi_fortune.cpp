@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <memory>
 #include <numeric>
+#include <optional>
 #include <utility>
 
 namespace Mosa::Geom {
@@ -15,11 +17,6 @@ constexpr double kHalf = Point::kHalfSide;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kDuplicateNudge = 2e-8;
 constexpr std::size_t kUsualEdgeCount = 8;
-
-bool hasDuplicates(std::vector<Point> sites) {
-    std::ranges::sort(sites, [](Point a, Point b) { return sweepsBefore(a, b); });
-    return std::ranges::adjacent_find(sites) != sites.end();
-}
 
 void separateDuplicates(std::vector<Point>& sites) {
     // Each place that is taken remembers where its latest duplicate went, so the next starts from there.
@@ -133,7 +130,7 @@ private:
         int site;
     };
 
-    SegmentPtr cut(const VoronoiGraph& graph, const VoronoiGraph::Edge& edge) const;
+    std::optional<Segment> cut(const VoronoiGraph& graph, const VoronoiGraph::Edge& edge) const;
     void addStop(Point at, int site) { stops_.push_back({borderPosition(at), at, site}); }
     int nearerSite(int a, int b, Point to) const;
 
@@ -143,9 +140,13 @@ private:
 };
 
 void SquareCutter::addInnerEdges(const VoronoiGraph& graph) {
+    // One block, which never grows, holds them all and lives as long as any of them is held.
+    const auto block = std::make_shared<std::vector<Segment>>();
+    block->reserve(graph.edges.size());
     for (const VoronoiGraph::Edge& edge : graph.edges) {
-        SegmentPtr segment = cut(graph, edge);
-        if (!segment) continue;
+        std::optional<Segment> inside = cut(graph, edge);
+        if (!inside) continue;
+        SegmentPtr segment(block, &block->emplace_back(std::move(*inside)));
         if (reachOf(segment->start) == kHalf) addStop(segment->start, edge.right);
         if (reachOf(segment->end) == kHalf) addStop(segment->end, edge.left);
         cells_[edge.left].segments.push_back(segment);
@@ -153,8 +154,8 @@ void SquareCutter::addInnerEdges(const VoronoiGraph& graph) {
     }
 }
 
-/// Null when nothing of the edge runs through the inside of the square.
-SegmentPtr SquareCutter::cut(const VoronoiGraph& graph, const VoronoiGraph::Edge& edge) const {
+/// Nothing unless the edge runs through the inside of the square.
+std::optional<Segment> SquareCutter::cut(const VoronoiGraph& graph, const VoronoiGraph::Edge& edge) const {
     constexpr Point kFarAway{kInfinity, kInfinity};
     const bool hasStart = edge.start != VoronoiGraph::kOpenEnd;
     const bool hasEnd = edge.end != VoronoiGraph::kOpenEnd;
@@ -165,11 +166,12 @@ SegmentPtr SquareCutter::cut(const VoronoiGraph& graph, const VoronoiGraph::Edge
         const Chord chord(sites_[edge.left], sites_[edge.right]);
         const double from = hasStart ? chord.positionOf(start) : -kInfinity;
         const double to = hasEnd ? chord.positionOf(end) : kInfinity;
-        if (!chord.reaches(from, to)) return nullptr;
+        if (!chord.reaches(from, to)) return std::nullopt;
         if (reachOf(start) > kHalf) start = chord.entry();
         if (reachOf(end) > kHalf) end = chord.exit();
     }
-    return Point::EqualsBoth(start, end) || areOnOneSide(start, end) ? nullptr : makeSegment(start, end);
+    if (Point::EqualsBoth(start, end) || areOnOneSide(start, end)) return std::nullopt;
+    return Segment(start, end);
 }
 
 void SquareCutter::addBorderEdges() {
@@ -184,7 +186,8 @@ void SquareCutter::addBorderEdges() {
     for (auto from = stops_.begin(); from + 1 != stops_.end();) {
         const auto isElsewhere = [&](const Stop& stop) { return !Point::EqualsBoth(stop.at, from->at); };
         const auto to = std::find_if(from + 1, stops_.end() - 1, isElsewhere);
-        const Point middle = (from->at + to->at) / 2;
+        // Taken a hair inside, as a bisector may run along the border itself.
+        const Point middle = (from->at + to->at) / 2 * (1 - Point::PRECISION / 10);
 
         int heir = kNoSite;
         for (const Stop& stop : std::span(from, to)) heir = nearerSite(heir, stop.site, middle);
@@ -215,7 +218,11 @@ void VoronoiFortune::AssignData(std::span<const Point> sites) {
         cells.push_back({.center = site});
         sites_.push_back(snapSite(site));
     }
-    if (hasDuplicates(sites_)) separateDuplicates(sites_);
+    order_ = sweepOrder(sites_);
+    if (std::ranges::adjacent_find(order_, {}, [this](int site) { return sites_[site]; }) != order_.end()) {
+        separateDuplicates(sites_);
+        order_ = sweepOrder(sites_);
+    }
 }
 
 void VoronoiFortune::DoVoronoi() {
@@ -224,7 +231,7 @@ void VoronoiFortune::DoVoronoi() {
         cell.segments.clear();
         cell.segments.reserve(kUsualEdgeCount);
     }
-    VoronoiGraph graph = sweepSites(sites_);
+    VoronoiGraph graph = sweepSites(sites_, order_);
     weldVertices(graph);
     SquareCutter cutter(sites_, cells);
     cutter.addInnerEdges(graph);

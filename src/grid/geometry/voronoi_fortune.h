@@ -24,6 +24,7 @@ public:
 
 private:
     std::vector<Point> sites_;
+    std::vector<int> order_;
 };
 
 } // namespace Mosa::Geom

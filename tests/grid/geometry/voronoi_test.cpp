@@ -105,6 +105,7 @@ TEST(Voronoi, EqualsHalfPlaneClipping) {
         {"bisector through a corner", {{-0.4, -0.3}, {-0.2, 0.1}}},
         {"bisector through two corners", {{-0.2, 0.2}, {0.2, -0.2}}},
         {"bisector along a side", {{0.4, 0}, {0.6, 0}, {0, 0.3}}},
+        {"bisectors along two sides", {{0.75, 0.25}, {0.25, 0.25}, {0.25, -0.25}, {0.25, -0.75}, {-0.25, 0}}},
         {"vertex on a side", {{0.2, 0.4}, {0, 0}, {0.2, -0.4}}},
         {"random", randomSites(150, 1)},
         {"partly outside", randomSites(60, 2, 1)},
