@@ -117,6 +117,10 @@ def _render_job(sprite: Sprite) -> Job:
 
 
 def _index_job(sprites: list[Sprite]) -> Job:
-    index = {sprite.path: {"size": sprite.size} | ({"border": sprite.border} if sprite.border else {}) for sprite in sprites}
+    index = {}
+    for sprite in sprites:
+        index[sprite.path] = {"size": sprite.size}
+        if sprite.border:
+            index[sprite.path]["border"] = sprite.border
     text = json.dumps(index, sort_keys=True).encode()
     return Job("art/index.json", text, lambda file: file.write_bytes(text))
