@@ -1,0 +1,96 @@
+#include "engine/render/bitmap.h"
+
+#include "engine/core/error.h"
+
+#include <SDL_image.h>
+
+#include <cstring>
+#include <memory>
+
+namespace engine {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+constexpr std::size_t kChannels = 4;
+
+/// Surfaces count their rows from the top.
+std::uint8_t* rowOf(const SDL_Surface& surface, int yFromBottom) {
+    return static_cast<std::uint8_t*>(surface.pixels) +
+           static_cast<std::ptrdiff_t>(surface.h - 1 - yFromBottom) * surface.pitch;
+}
+
+} // namespace
+
+Rgba8 toRgba8(Color color) {
+    const auto byte = [](float channel) { return static_cast<std::uint8_t>(clamp01(channel) * 255 + 0.5f); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+Color toColor(Rgba8 bytes) {
+    return {bytes.r / 255.0f, bytes.g / 255.0f, bytes.b / 255.0f, bytes.a / 255.0f};
+}
+
+Bitmap Bitmap::load(const std::filesystem::path& file) {
+    Surface surface{IMG_Load(file.c_str()), SDL_FreeSurface};
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface) throw FatalError(fmt::format("{} cannot be read: {}", file.string(), IMG_GetError()));
+
+    Bitmap bitmap({surface->w, surface->h});
+    for (int y = 0; y < surface->h; ++y)
+        std::memcpy(&bitmap.at(0, y).r, rowOf(*surface, y), kChannels * surface->w);
+    return bitmap;
+}
+
+bool Bitmap::save(const std::filesystem::path& file) const {
+    const Surface surface{SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface};
+    if (!surface) return false;
+    for (int y = 0; y < size.y; ++y) std::memcpy(rowOf(*surface, y), &at(0, y), kChannels * size.x);
+    return IMG_SavePNG(surface.get(), file.c_str()) == 0;
+}
+
+bool Bitmap::isOpaque() const {
+    return std::all_of(pixels.begin(), pixels.end(), [](const Rgba8& pixel) { return pixel.a == 255; });
+}
+
+void Bitmap::premultiply() {
+    for (Rgba8& pixel : pixels) {
+        if (pixel.a == 255) continue;
+        pixel.r = static_cast<std::uint8_t>((pixel.r * pixel.a + 127) / 255);
+        pixel.g = static_cast<std::uint8_t>((pixel.g * pixel.a + 127) / 255);
+        pixel.b = static_cast<std::uint8_t>((pixel.b * pixel.a + 127) / 255);
+    }
+}
+
+Bitmap Bitmap::halved() const {
+    Bitmap half((size + 1) / 2);
+    Rgba8* out = half.pixels.data();
+    for (int y = 0; y < size.y; y += 2) {
+        const Rgba8* lower = &at(0, y);
+        const Rgba8* upper = &at(0, std::min(y + 1, size.y - 1));
+        for (int x = 0; x < size.x; x += 2, ++out) {
+            const int next = std::min(x + 1, size.x - 1);
+            const Rgba8 a = lower[x], b = lower[next], c = upper[x], d = upper[next];
+            out->r = static_cast<std::uint8_t>((a.r + b.r + c.r + d.r + 2) / 4);
+            out->g = static_cast<std::uint8_t>((a.g + b.g + c.g + d.g + 2) / 4);
+            out->b = static_cast<std::uint8_t>((a.b + b.b + c.b + d.b + 2) / 4);
+            out->a = static_cast<std::uint8_t>((a.a + b.a + c.a + d.a + 2) / 4);
+        }
+    }
+    return half;
+}
+
+Bitmap Bitmap::padded() const {
+    Bitmap wider(size + 2);
+    for (int y = 0; y < wider.size.y; ++y) {
+        const Rgba8* row = &at(0, std::clamp(y - 1, 0, size.y - 1));
+        wider.at(0, y) = row[0];
+        std::copy_n(row, size.x, &wider.at(1, y));
+        wider.at(size.x + 1, y) = row[size.x - 1];
+    }
+    return wider;
+}
+
+} // namespace engine
