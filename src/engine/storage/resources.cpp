@@ -1,6 +1,7 @@
 #include "engine/storage/resources.h"
 
 #include "engine/audio/sound.h"
+#include "engine/render/shader.h"
 #include "engine/render/sprite.h"
 #include "engine/storage/files.h"
 #include "engine/text/font.h"
@@ -49,8 +50,15 @@ std::string Resources::table(std::string_view path) const {
     return contentsOf(existingFile(data_ / "text", path, ".csv"));
 }
 
-std::string Resources::shaderSource(std::string_view path) const {
-    return contentsOf(existingFile(data_ / "shaders", path, ".glsl"));
+const Shader* Resources::shader(std::string_view path) {
+    auto found = shaders_.find(path);
+    if (found == shaders_.end()) {
+        const auto read = [this](std::string_view file) {
+            return contentsOf(existingFile(data_ / "shaders", file, ".glsl"));
+        };
+        found = shaders_.emplace(path, std::make_unique<Shader>(std::string(path), read)).first;
+    }
+    return found->second.get();
 }
 
 void Resources::readSpriteIndex() {

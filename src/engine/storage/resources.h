@@ -12,6 +12,7 @@
 namespace engine {
 
 class Font;
+class Shader;
 
 struct MissingResource : FatalError {
     using FatalError::FatalError;
@@ -28,12 +29,12 @@ public:
     ~Resources();
 
     std::string table(std::string_view path) const;
-    std::string shaderSource(std::string_view path) const;
 
     const Sprite* sprite(std::string_view path);
     std::vector<const Sprite*> sprites(std::string_view folder);
     const Sound* sound(std::string_view path);
     const Font* font(std::string_view name);
+    const Shader* shader(std::string_view path);
 
     /// A definition, read by `T::read` (see definition.h).
     template <class T>
@@ -62,6 +63,7 @@ private:
     ByPath<std::unique_ptr<Sprite>> sprites_;
     ByPath<std::unique_ptr<Sound>> sounds_;
     ByPath<std::unique_ptr<Font>> fonts_;
+    ByPath<std::unique_ptr<Shader>> shaders_;
     ByPath<Prefab> prefabs_;
     ByPath<std::function<Prefab::Builder(const std::string&)>> prefabFolders_;
     std::map<std::type_index, ByPath<std::shared_ptr<void>>> definitions_;
