@@ -55,6 +55,8 @@ struct RunData {
     static inline int playerLv = 0;
     /// Of the run's maps; 0 until one is drawn.
     static inline int randomSeed = 0;
+    /// Cleared when a run ends.
+    static inline int enemiesFought = 0;
     /// A boss has died since launch.
     static inline bool bossDefeated = false;
     /// The map cells already used.

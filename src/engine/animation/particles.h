@@ -72,6 +72,8 @@ private:
         float lifetime;
         std::uint32_t seed;
         Vec3 origin;
+
+        bool livesAt(double time) const { return time - birthTime < lifetime; }
     };
 
     void emitAt(double birthTime);

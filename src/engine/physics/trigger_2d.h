@@ -7,7 +7,7 @@
 namespace engine {
 
 /// An upright box around its object's position. At each fixed step, a `sensor` that has begun to overlap
-/// another trigger raises `onTriggerEnter` on both objects.
+/// a trigger that is none raises `onTriggerEnter` on both objects.
 ///
 /// Only positions at the fixed steps count: something fast and thin can pass through unnoticed.
 class Trigger2D : public Listed<Trigger2D> {

@@ -49,6 +49,10 @@ public:
     bool catchesPointer = false;
 
     virtual void draw(Painter& painter) = 0;
+
+    PointerRole pointerRole() const override {
+        return catchesPointer ? PointerRole::Catches : PointerRole::None;
+    }
 };
 
 } // namespace engine

@@ -26,6 +26,14 @@ enum class Hook {
     Scroll,
 };
 
+/// What a component under a canvas means to the pointer.
+enum class PointerRole {
+    None,
+    Catches,     ///< It stops on the object's rectangle.
+    Clips,       ///< It reaches the object and its children only within that rectangle.
+    LetsThrough, ///< It reaches neither.
+};
+
 /// A piece of behaviour on an `Object`, which owns it. Made with `Object::add`.
 ///
 /// Its life: `onCreate` and `onEnable` when its object is first shown, `onRegister`, `onStart` before its
@@ -89,6 +97,8 @@ public:
     virtual void onDrop(const PointerEvent&) {}
     virtual void onDragEnd(const PointerEvent&) {}
     virtual void onScroll(const PointerEvent&) {}
+
+    virtual PointerRole pointerRole() const { return PointerRole::None; }
 
     /// A `Trigger2D` of this object has begun to overlap one of `other`.
     virtual void onTriggerEnter(Ref<Object> /*other*/) {}

@@ -50,9 +50,16 @@ class CanvasGroup : public Component {
 public:
     float alpha = 1;
     bool catchesPointer = true;
+
+    PointerRole pointerRole() const override {
+        return catchesPointer ? PointerRole::None : PointerRole::LetsThrough;
+    }
 };
 
 /// Cuts its object and everything under it to its rectangle, for the eye and for the pointer.
-class Clip : public Component {};
+class Clip : public Component {
+public:
+    PointerRole pointerRole() const override { return PointerRole::Clips; }
+};
 
 } // namespace engine
