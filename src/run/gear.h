@@ -27,7 +27,6 @@ public:
     void moveTo(Ref<Object> slot);
 
     void onStart() override;
-    void onDisable() override;
     void onDragBegin(const PointerEvent& event) override;
     void onDrag(const PointerEvent& event) override;
     void onDragEnd(const PointerEvent& event) override;
@@ -70,7 +69,6 @@ public:
 
 private:
     bool dragged_ = false;
-    bool hovered_ = false;
 };
 
 } // namespace vell

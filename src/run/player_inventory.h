@@ -115,7 +115,6 @@ public:
     Routine LoadWorldMapAdditive();
 
     void onRegister() override;
-    void onStart() override;
     void onUpdate() override;
     void onDestroy() override;
 
@@ -129,6 +128,8 @@ public:
     std::vector<SkillTile*> skillTiles;
     std::vector<Ref<Object>> rewardBtns;
 
+    /// Whose stats the panel shows.
+    Ref<Player> inspectedMember;
     int allyKickIndex = kNoIndex;
     int gearIndexToBurn = kNoIndex;
     int gearIndexToSell = kNoIndex;
@@ -140,12 +141,13 @@ public:
     /// Of all victories of the run.
     int totalExpGained = 0;
 
-    const Prefab* cardPrefab = nullptr;
     // A card's pile is its parent.
     Ref<Object> cardDrawPile;
     Ref<Object> cardDiscardPile;
     Ref<Object> cardExhaustPile;
 
+    /// Lies over every window; gear hangs there while it is dragged.
+    Ref<Object> dragLayer;
     Ref<Object> inventoryWindow;
     Ref<Object> closeInvWindowBtn;
     std::vector<Ref<Image>> partySprites;
@@ -177,6 +179,11 @@ public:
     Ref<Object> collectAllRewardBtn;
     const Prefab* rewardBtnPrefab = nullptr;
     Ref<MapRewardCreator> rewardWindow;
+
+private:
+    void showSkillIcons(const Player& ally);
+    void hideSkillIcons();
+    void closeKickDialog();
 };
 
 } // namespace vell

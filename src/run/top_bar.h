@@ -7,6 +7,7 @@
 
 namespace vell {
 
+class Player;
 class TopBarUnitInfoHolder;
 
 /// The display that stays over every scene of a run. It holds the run's gold, opens the overlay windows and
@@ -34,6 +35,8 @@ public:
     void disableAllButSkillTree(bool val);
     void updatePlayerLv(int level);
     void setHeroIcon(playerClass classType);
+    /// Recruits share one definition, so theirs goes by class. Null when there is none.
+    const Sprite* portraitOf(const Player& member) const;
     void createArtifactBar();
     void viewUnitBars(bool on);
     Ref<TopBarUnitInfoHolder> getUnitBars() const { return unitsInfoHolder; }

@@ -127,6 +127,11 @@ std::string translated(int index, langugeType textType) {
     return RunData::localization->translateandReturnString(nullptr, index, textType);
 }
 
+std::string designerText(const std::string& english, int index, langugeType textType) {
+    return RunData::localization->language == languageSetting::english ? english
+                                                                       : translated(index, textType);
+}
+
 std::string uiText(std::string_view name) {
     return translated(RunData::localization->uiRow(name), langugeType::UI);
 }

@@ -86,6 +86,9 @@ private:
 
 /// A text in the player's language, for composing a longer one.
 std::string translated(int index, langugeType textType);
+/// A text that a definition carries in English: `english` itself, or in another language its row of the
+/// tables.
+std::string designerText(const std::string& english, int index, langugeType textType);
 /// A label of the interface table by its name, such as "settings.title".
 std::string uiText(std::string_view name);
 
