@@ -1,0 +1,491 @@
+#pragma once
+
+#include "engine/scene/object.h"
+#include "grid/cell_id.h"
+#include "grid/disposal_manager.h"
+#include "grid/grid_events.h"
+#include "grid/grid_properties.h"
+#include "grid/irregular_layout.h"
+#include "grid/lattice.h"
+#include "grid/look/grid_materials.h"
+#include "grid/look/highlighter.h"
+#include "grid/look/surface_cache.h"
+#include "grid/pending_work.h"
+#include "grid/pointer/input_proxy.h"
+#include "grid/pointer/pointer_tracker.h"
+#include "grid/terrain/terrain_fit.h"
+#include "grid/terrain/terrain_wrapper.h"
+#include "grid/territory_lookup.h"
+#include "grid/visibility_mask.h"
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace Mosa {
+
+/// A grid of box, hexagonal or irregular cells that can be painted, grouped into territories, laid on a
+/// terrain, pointed at and searched for paths.
+///
+///     GridSettings settings;
+///     settings.gridTopology = GRID_TOPOLOGY::Hexagonal;
+///     const Ref<Cellmosaic> grid = Cellmosaic::create(settings);
+///     grid->object()->setLocalScale({10, 10, 1});
+///     grid->OnCellClick.connect([](Cellmosaic& g, int cell, int) { g.CellSetColor(cell, colors::kRed); });
+///
+/// Cells are laid out in the unit square about the origin. Grid-local space is that square times
+/// `gridScale` plus `gridCenter`, and the object's transform takes it to the world. Box and hexagonal cells
+/// are numbered row by row from the bottom left; removing one leaves a null entry and renumbers nothing.
+///
+/// Settings (`GridProperties`) and operations mostly just note the work they call for, which is done once at
+/// the end of the frame or by `Redraw()`. Regenerating ends the life of every `Cell` and `Territory`, so keep
+/// indices. An index that names no cell is never an error: the operation does nothing and answers -1, null,
+/// false or zero. Events are in `GridEvents`. Everything runs on the main thread.
+class Cellmosaic final : public engine::Component, public GridProperties, public GridEvents {
+public:
+    // Life (cellmosaic.cpp, redraw.cpp)
+
+    /// A new object "Cellmosaic" with its quad and a grid.
+    static Ref<Cellmosaic> create(GridSettings settings = {}, Ref<Object> parent = nullptr);
+    /// Added to an object without the quad, the grid takes that object for a terrain: it makes a grid that
+    /// lies on it and removes itself.
+    explicit Cellmosaic(GridSettings settings = {});
+    ~Cellmosaic() override;
+
+    /// The first grid of the loaded scenes, with its cells built. Null, with a warning, when there is none.
+    static Ref<Cellmosaic> instance();
+    /// Those that have been enabled and not yet destroyed.
+    static const std::vector<Ref<Cellmosaic>>& grids();
+    /// The first of them that `Contains` the position.
+    static Ref<Cellmosaic> GetGridAt(Vec3 position);
+
+    /// Does all pending work now and redraws. Tags, colours and textures stay unless cells are regenerated.
+    void Redraw();
+    /// Does whatever work is pending.
+    void CheckGridChanges();
+    /// Makes cells and territories anew. It reseeds the global generator with `seed`.
+    void GenerateMap(bool reuseTerrainData = false, bool keepCells = false);
+    /// To be called after a mask texture's pixels have changed.
+    void ReloadGridMask();
+    void ReloadFlatMask();
+    /// Keeps the present irregular grid in `voronoiSerializationData`.
+    void VoronoiSerializeData();
+
+    /// To be read; the operations below change them.
+    CellList cells;
+    TerritoryList territories;
+
+    /// Left null, these become the main camera and the engine's input when the grid is enabled.
+    Ref<engine::Camera> cameraMain;
+    std::shared_ptr<IInputProxy> input;
+    /// What a texture index names; at least 32 slots.
+    std::vector<TexturePtr> textures;
+    /// A surface that shows this texture shows its own part of it, as if it spanned the whole quad.
+    TexturePtr canvasTexture;
+    /// A colour map that generation makes the territories from, and the colour of its neutral area.
+    TexturePtr territoriesTexture;
+    Color territoriesTextureNeutralColor = engine::colors::kClear;
+
+    // Space (space.cpp)
+
+    Vec2 GetScaledVector(Vec2 unit) const { return unit * gridScale() + gridCenter(); }
+    Vec2 GetUnscaledVector(Vec2 local) const { return (local - gridCenter()) / gridScale(); }
+    /// On the terrain, if there is one, and `elevation` above it.
+    Vec3 GetWorldSpacePosition(Vec2 localPosition, float elevation = 0) const;
+    Rect GetRect(bool worldSpace = true) const;
+    /// Between the world positions of the bottom left and top right corners.
+    Bounds bounds() const;
+    /// Whether the x and z of a world position lie within `bounds`.
+    bool Contains(Vec3 position) const;
+    /// The nearest cell centre or, without `snapToCenter`, lattice point.
+    Vec3 SnapToCell(Vec3 position, bool worldSpace = true, bool snapToCenter = true) const;
+    Vec3 gridCenterWorldPosition() const { return GetWorldSpacePosition(gridCenter()); }
+    /// Moves the grid's object or, on a terrain, `gridCenter`.
+    void SetGridCenterWorldPosition(Vec3 position, bool snapToGrid = false);
+    /// Null on a grid without one.
+    ITerrainWrapper* terrain() const { return terrain_.get(); }
+    Vec3 terrainCenter() const;
+
+    // Finding cells (api/cell_lookup.cpp)
+
+    bool ValidCellIndex(int cellIndex) const { return cellAt(cellIndex) != nullptr; }
+    Cell* cellAt(CellId cell) const {
+        return cell.index >= 0 && cell.index < engine::countOf(cells) ? cells[cell.index].get() : nullptr;
+    }
+    Lattice lattice() const { return Lattice::of(settings_); }
+    int CellGetIndex(const Cell* cell) const { return CellId(cell).index; }
+    /// Beyond the edges it clamps, or else wraps round once. An irregular grid warns and answers -1.
+    int CellGetIndex(int row, int column, bool clampToBorders = true) const;
+    int CellGetIndex(Vec3 position, bool worldSpace = false) const;
+    /// A territory index only shortens the search on an irregular grid.
+    Cell* CellGetAtPosition(Vec3 position, bool worldSpace = false, int territoryIndex = -1) const;
+    /// Column first. One beyond the last column lies in the next row.
+    Cell* CellGetAtPosition(int column, int row) const { return cellAt(lattice().indexOf(row, column)); }
+    int CellGetRow(int cellIndex) const;
+    int CellGetColumn(int cellIndex) const;
+    /// -1 beyond the edge. A side that the hexagons do not have gives the cell itself.
+    int CellGetNeighbour(int cellIndex, CELL_SIDE side) const;
+    /// The cells that share an edge with it.
+    std::span<Cell* const> CellGetNeighbours(CellId cell) const;
+    int CellGetNeighbours(int cellIndex, std::vector<Cell*>& neighbours) const;
+    bool CellIsVisible(int cellIndex) const;
+    /// In the first or last row or column.
+    bool CellIsBorder(int cellIndex) const;
+    bool CellIsAdjacentToCell(int cellIndex, int otherCellIndex) const;
+    /// Next to the territory and not in it.
+    bool CellIsAdjacentToTerritory(int cellIndex, int territoryIndex) const;
+
+    // Where cells are (api/cell_geometry.cpp); in the world unless it says otherwise
+
+    Vec3 CellGetPosition(CellId cell, bool worldSpace = true, float elevation = 0) const;
+    Vec3 CellGetCentroid(int cellIndex) const;
+    /// The terrain's; zero without one.
+    Vec3 CellGetNormal(int cellIndex) const;
+    /// Grid-local.
+    Rect CellGetRect(int cellIndex) const;
+    Bounds CellGetRectWorldSpace(int cellIndex) const;
+    /// As a share of the screen, were the camera to face the cell from its present height over the grid.
+    Vec2 CellGetViewportSize(int cellIndex) const;
+    int CellGetVertexCount(int cellIndex) const;
+    Vec3 CellGetVertexPosition(int cellIndex, int vertexIndex) const;
+
+    // Gathering cells (api/cell_areas.cpp); each returns the length of the list
+
+    /// Replaces the list with the cells whose centre, or any corner, lies in the area.
+    int CellGetInArea(const Bounds& worldBounds, std::vector<int>& cellIndices, float padding = 0,
+                      bool checkAllVertices = false) const;
+    int CellGetInArea(Vec2 localStartPos, Vec2 localEndPos, std::vector<int>& cellIndices, float padding = 0,
+                      bool checkAllVertices = false) const;
+    /// Adds the cells under `resolution` x `resolution` points of the box's base.
+    int CellGetInArea(const engine::BoxCollider& boxCollider, std::vector<int>& cellIndices, int resolution,
+                      float padding = 0, float offset = 0) const;
+    /// Adds the cells of a cone, `angle` degrees wide, that reaches to the target; -1 for an invalid cell.
+    int GetCellsWithinCone(int cellIndex, int targetCellIndex, float angle,
+                           std::vector<int>& cellIndices) const;
+    /// Replaces the list. The target is the cell at the grid-local distance `direction` x `maxDistance`.
+    int CellGetWithinCone(int cellIndex, Vec2 direction, float maxDistance, float angle,
+                          std::vector<int>& cellIndices) const;
+    /// Adds the cells whose group is exactly `group`.
+    int CellGetFromGroup(int group, std::vector<int>& indices) const;
+    /// Fills from the start, as far as there is room, and returns how many it wrote.
+    int CellGetFromGroup(int group, std::span<int> indices) const;
+
+    // Painting cells (api/cell_surfaces.cpp)
+
+    /// A clear colour hides the surface.
+    void CellSetColor(CellIds targets, Color color);
+    /// Stretched over the cell's bounds. Null clears the cell.
+    void CellSetTexture(CellId cell, const TexturePtr& texture);
+    /// A full redraw keeps only the material's colour and texture.
+    Ref<Object> CellSetMaterial(int cellIndex, const MaterialPtr& material);
+    /// Shows, updates or hides a cell's surface and returns it. An `overlay` is drawn over everything.
+    Ref<Object> CellToggleRegionSurface(CellId cell, bool visible, Color color, bool refreshGeometry = false,
+                                        const TexturePtr& texture = nullptr,
+                                        const TextureMapping& mapping = {}, bool overlay = false);
+    Ref<Object> CellToggleRegionSurface(CellId cell, bool visible, Color color, bool refreshGeometry,
+                                        int textureIndex);
+    Ref<Object> CellToggleRegionSurface(CellId cell, bool visible, const TexturePtr& texture);
+    /// Hides the surface, ends its animation and forgets its look.
+    void CellClear(CellIds targets);
+    void CellHideRegionSurface(int cellIndex);
+    void CellHideRegionSurfaces();
+    /// Forgets the look of every cell and territory.
+    void ClearAll();
+    /// Hides every surface; their looks are remembered.
+    void HideAll();
+    Color CellGetColor(int cellIndex) const;
+    TexturePtr CellGetTexture(int cellIndex) const;
+    /// From 1 up; 0 for none.
+    int CellGetTextureIndex(int cellIndex) const;
+    /// The cell's surface, made hidden if it has none. The next full redraw destroys it.
+    Ref<Object> CellGetSceneObject(int cellIndex);
+    /// Multiplies the surface's size about the cell's centre.
+    void CellScaleSurface(int cellIndex, float scale);
+    static void ScaleSurface(Ref<Object> surface, Vec2 center, float scale);
+    /// Builds a white surface for every cell ahead of use.
+    void WarmCells();
+    /// A new object "Tile" that is the caller's. `adjustScale` fits it to the grid's first cell.
+    Ref<Object> CellAddSprite(int cellIndex, const engine::Sprite* sprite, bool adjustScale = true);
+
+    // Showing and hiding cells (api/cell_visibility.cpp)
+
+    /// A cell that a mask or filter hides stays hidden.
+    void CellSetVisible(int cellIndex, bool visible, bool excludeFromAnyTerritory = false);
+    /// These answer false when a corner of the area lies on no cell.
+    bool ToggleCellsVisibility(Rect rect, bool visible, bool worldSpace = false);
+    bool CellSetVisible(Rect rect, bool visible, bool worldSpace = false) {
+        return ToggleCellsVisibility(rect, visible, worldSpace);
+    }
+    bool CellSetVisible(const Bounds& worldBounds, bool visible);
+    bool CellSetVisible(Ref<engine::Collider> collider, bool visible);
+    bool CellSetVisible(Ref<engine::MeshRenderer> renderer, bool visible);
+    /// Under the object's collider or, failing that, its renderer.
+    bool CellSetVisible(Ref<Object> cover, bool visible);
+    void CellSetBorderVisible(int cellIndex, bool visible);
+    bool CellHasBorderVisible(int cellIndex) const;
+    /// Draws the borders of these cells alone, until the next full redraw.
+    void RedrawCells(std::span<Cell* const> shown);
+
+    // Animating cells (api/cell_animations.cpp); durations are game seconds for each repetition
+
+    void CellFadeOut(CellIds targets, Color color, float duration = 2, int repetitions = 1);
+    /// From `color` back to the cell's own.
+    void CellFlash(CellIds targets, Color color, float duration = 2, int repetitions = 1);
+    void CellFlash(CellIds targets, Color initialColor, Color color, float duration = 2, int repetitions = 1);
+    /// To `color` and back.
+    void CellBlink(CellIds targets, Color color, float duration = 2, int repetitions = 1);
+    void CellBlink(CellIds targets, Color color1, Color color2, float duration = 2, int repetitions = 1);
+    void CellColorTemp(CellIds targets, Color color, float duration = 2, int repetitions = 1);
+    void CellCancelAnimations(CellIds targets, float fadeOutDuration = 0);
+    /// Those of cells and of territories.
+    void CancelAnimations(float fadeOutDuration = 0);
+
+    // What cells carry (api/cell_data.cpp)
+
+    void CellSetTag(CellId cell, int tag);
+    int CellGetTag(int cellIndex) const;
+    /// The cell that was given the tag last, until any cell that bears it is given another.
+    Cell* CellGetWithTag(int tag) const;
+    void CellSetGroup(int cellIndex, int group);
+    int CellGetGroup(int cellIndex) const;
+    void CellSetCanCross(int cellIndex, bool canCross);
+    bool CellGetCanCross(int cellIndex) const;
+    /// A cost of entering through a side is kept by the cell across it, as its cost of leaving.
+    void CellSetSideCrossCost(int cellIndex, CELL_SIDE side, float cost,
+                              CELL_DIRECTION direction = CELL_DIRECTION::Both);
+    float CellGetSideCrossCost(int cellIndex, CELL_SIDE side,
+                               CELL_DIRECTION direction = CELL_DIRECTION::Entering) const;
+    /// Sets every side; the getter reads the top one.
+    void CellSetCrossCost(int cellIndex, float cost, CELL_DIRECTION direction = CELL_DIRECTION::Entering);
+    float CellGetCrossCost(int cellIndex, CELL_DIRECTION direction = CELL_DIRECTION::Entering) const;
+    void CellSetAllSidesCrossCost(int cellIndex, float cost) { CellSetCrossCost(cellIndex, cost); }
+    /// The cost of the step from one cell into the other, in that direction only.
+    void CellSetCrossCost(int cellStartIndex, int cellEndIndex, float cost);
+    float CellGetCrossCost(int cellStartIndex, int cellEndIndex) const;
+    /// In both directions.
+    void CellSetSideBlocksLOS(int cellIndex, CELL_SIDE side, bool blocks);
+    bool CellGetSideBlocksLOS(int cellIndex, CELL_SIDE side) const;
+
+    // Editing cells (api/cell_editing.cpp)
+
+    int CellGetTerritoryIndex(int cellIndex) const;
+    int CellGetTerritoryRegionIndex(int cellIndex);
+    /// -1 makes the cell neutral.
+    bool CellSetTerritory(int cellIndex, int territoryIndex);
+    /// False unless the territory exists.
+    bool CellSetTerritory(const std::vector<int>& cellIndices, int territoryIndex);
+    /// The first swallows its neighbour. After this and `CellRemove`, `Redraw()` shows the result.
+    bool CellMerge(CellId cell1, CellId cell2);
+    void CellRemove(CellId cell);
+
+    // The pointer (pointer/)
+
+    /// The cell under the pointer when a button last went down; -1 for none.
+    int cellLastClickedIndex() const { return pointer_.lastClicked().cellIndex; }
+    int territoryLastClickedIndex() const { return pointer_.lastClicked().territoryRegion.territory; }
+    int territoryRegionLastClickedIndex() const { return pointer_.lastClicked().territoryRegion.region; }
+    Vec3 localCursorPosition() const { return pointer_.lastOver().localPosition; }
+    Vec3 localCursorLastClickedPosition() const { return pointer_.lastClicked().localPosition; }
+    int cellHighlightedIndex() const { return highlight_.cellIndex(); }
+    Cell* cellHighlighted() const { return cellAt(cellHighlightedIndex()); }
+    int territoryHighlightedIndex() const { return highlight_.territoryRegion().territory; }
+    int territoryHighlightedRegionIndex() const { return highlight_.territoryRegion().region; }
+    Territory* territoryHighlighted() const { return territoryAt(territoryHighlightedIndex()); }
+    Ref<Object> highlightedObj() const { return highlight_.surface(); }
+
+    void HideHighlightedRegions() { highlight_.HideTerritoryRegionHighlight(); }
+    /// If `surface` shows the highlight, the grid lets go of it and leaves it as it is.
+    void HideHighlightedObject(Ref<Object> surface);
+    /// Hovers what the ray hits, as if it were the pointer's, and says whether it hit the grid.
+    bool CheckRay(const Ray& ray);
+    void PointerEnters();
+    void PointerExits();
+    /// For a terrain's triggers, which report the pointer without disturbing what is hovered.
+    void setMouseIsOver(bool isOver) { pointer_.mouseIsOver = isOver; }
+    bool CheckMouseIsOver();
+
+    // Territories
+
+    bool ValidTerritoryIndex(int territoryIndex) const { return territoryAt(territoryIndex) != nullptr; }
+    bool ValidTerritoryIndex(int territoryIndex, int regionIndex) const {
+        return regionAt({territoryIndex, regionIndex}) != nullptr;
+    }
+    Territory* territoryAt(int territoryIndex) const;
+    Region* regionAt(RegionId id) const;
+    /// As they are drawn, which `setTerritoryFrontiersAlpha` does not change at once.
+    Color territoryFrontiersColor() const;
+    Color territoryDisputedFrontierColor() const;
+    /// One territory for each colour of the map.
+    void CreateTerritories(const TexturePtr& texture, Color neutral, bool hideNeutralCells = false);
+    Ref<Object> TerritoryToggleRegionSurface(int territoryIndex, bool visible, Color color,
+                                             bool refreshGeometry = false,
+                                             const TexturePtr& texture = nullptr,
+                                             const TextureMapping& mapping = {}, bool overlay = false,
+                                             int regionIndex = 0);
+    std::vector<Cell*> TerritoryGetCells(int territoryIndex, int regionIndex);
+
+    // Path finding
+
+    // For the engine
+
+    void onEnable() override;
+    void onLateUpdate() override;
+    void onDestroy() override;
+    void onPointerEnter(const engine::PointerEvent&) override;
+    void onPointerExit(const engine::PointerEvent&) override;
+
+private:
+    friend class Highlighter;
+    friend class PointerTracker;
+
+    /// The objects that hold the lines; each is null until it is drawn.
+    struct LineLayers {
+        Ref<Object> cellLayer;
+        Ref<Object> territoryLayer;
+        Ref<Object> territoryInteriorBorderLayer;
+    };
+
+    // cellmosaic.cpp
+    void Init();
+    bool hasOwnQuad() const;
+    void attachToTerrain();
+    void findCamera();
+    void updateMaterialColors();
+
+    // settings/reactions.cpp
+    void apply(Change change) override;
+    void announceChange() override { OnGridSettingsChanged(*this); }
+    void rescale();
+    void showLayer(Ref<Object> layer, bool shown);
+    void changeHighlightMode();
+
+    // redraw.cpp
+    void Redraw(bool reuseTerrainData);
+    void prepareFlatQuad();
+    void redrawCellParts();
+    void redrawTerritoryParts();
+    void CheckCells();
+    void CheckTerritories();
+    void createTerritoriesFromTexture();
+    void UpdateMaterialDepthOffset();
+    void UpdateMaterialThickness();
+    void UpdateHighlightEffect();
+
+    // generation.cpp
+    void CreateCells();
+    void discardCells();
+    void CellUpdateBounds(Cell& cell) const;
+    void CellsUpdateBounds();
+    void ComputeGridScale();
+    void SetScaleByCellSize();
+    /// The cells that exist, in index order.
+    std::vector<Cell*> liveCells() const;
+
+    // visibility_filters.cpp
+    void ReadMaskContents();
+    void ReadFlatMaskContents();
+    void CellsApplyVisibilityFilters();
+    bool passesGridMask(const Cell& cell) const;
+    bool passesTerritoryFilter(const Cell& cell) const;
+    bool passesTerrainFilters(const Cell& cell) const;
+
+    // look/surfaces.cpp
+    /// Builds a region's surface in place of the one it has. Null for a region without an outline.
+    Ref<Object> GenerateRegionSurface(Region& region, int cacheIndex, const MaterialPtr& material,
+                                      const TextureMapping& mapping = {});
+    /// Gives a region the material as its custom look, on its cached surface if that will do.
+    Ref<Object> showRegionSurface(Region& region, int cacheIndex, const MaterialPtr& material,
+                                  const TextureMapping& mapping, bool refreshGeometry);
+    SurfaceUvs uvsFor(const Region& region, const MaterialPtr& material, const TextureMapping& mapping) const;
+    OutlineSettings outlineSettings(const Region& region, float padding) const;
+    Vec3 surfaceVertex(const Geom::TriangulationPoint& point) const;
+    /// Holds the z of a vertex over a terrain to the altitudes that are set to clamp.
+    float clampToAltitudes(float z) const;
+    void restoreCellSurface(Cell& cell);
+    void DrawColorizedCells();
+    void DrawColorizedTerritories();
+    void UpdateColorizedTerritoriesAlpha();
+    void DestroySurfaces();
+    void DestroySurfacesDirty();
+    void DestroyTerritorySurfaces();
+
+    // api/
+    void paintCell(CellId cell, Color color, const TexturePtr& texture);
+    void CellAnimate(FADER_STYLE style, CellIds targets, Color initialColor, Color color, float duration,
+                     int repetitions);
+    void TerritoryAnimate(FADER_STYLE style, int territoryIndex, Color color, float duration, int repetitions,
+                          int regionIndex);
+    void TerritoryCancelAnimation(int territoryIndex, float fadeOutDuration, int regionIndex);
+    void noteVisibilityChange();
+    void moveToTerritory(Cell& cell, int territoryIndex);
+    void noteTerritoryChange();
+    /// The cell across a side and its side that faces back; the cell is null when there is none.
+    std::pair<Cell*, CELL_SIDE> across(const Cell& cell, CELL_SIDE side) const;
+    CELL_SIDE sideOfEntry(const Cell& from, const Cell& into) const;
+    int GetCellInArea(Rect area, std::vector<int>& cellIndices, float padding, bool checkAllVertices) const;
+
+    // pointer/hit_testing.cpp
+    std::optional<Ray> pointerRay() const;
+    std::optional<Vec3> GetLocalHitFromMousePos() const;
+    std::optional<Vec3> localHitOf(const Ray& ray) const;
+    std::optional<Vec3> GetBaseLocalHitFromMousePos(const Ray& ray) const;
+    bool IsRayBlocked(const Ray& ray, float maxDistance) const;
+    bool pointerRayHits(bool includeTerrain) const;
+    std::optional<Vec3> GetLocalHitFromWorldPosition(Vec3 position) const;
+    Cell* GetCellAtLocalPoint(Vec2 point, int territoryIndex = -1) const;
+    Cell* searchLattice(Vec2 point) const;
+    Territory* GetTerritoryAtPoint(Vec3 position, bool worldSpace) const;
+    /// From the smallest bounds to the largest.
+    const std::vector<Cell*>& sortedCells() const;
+    void CheckRectangleSelectionObject();
+
+    // Territories
+    void CreateTerritories();
+    void FindTerritoryFrontiers();
+    void UpdateTerritoryBoundaries();
+
+    // Lines
+    void GenerateCellsMeshData(std::span<Cell* const> shown);
+    void DrawCellBorders();
+    void GenerateTerritoriesMeshData();
+    void DrawTerritoryFrontiers();
+    void DrawInteriorTerritoryFrontiers();
+
+    // Terrain; the last two are called only on one
+    void BuildTerrainWrapper();
+    void UpdateTerrainReference(bool reuseTerrainData);
+    void FitToTerrain();
+
+    PendingWork pending_;
+    bool newInHierarchy_ = true;
+    bool initialised_ = false;
+    bool applyingChanges_ = false;
+    bool redrawing_ = false;
+
+    IrregularLayout irregularLayout_;
+    /// Kept until the next generation, so that a `Cell*` outlives its removal.
+    CellList removedCells_;
+    /// Empty until a search needs it, and again after cells change shape.
+    mutable std::vector<Cell*> sortedCells_;
+    std::unordered_map<int, Cell*> cellTagged_;
+    VisibilityMask mask_;
+    VisibilityMask flatMask_;
+
+    TerritoryLookup territoryLookup_{territories};
+    std::vector<Color> factoryColors_;
+
+    std::unique_ptr<ITerrainWrapper> terrain_;
+    TerrainFit terrainFit_;
+
+    GridMaterials materials_{settings_};
+    SurfaceCache surfaces_;
+    LineLayers layers_;
+    Highlighter highlight_{*this};
+    PointerTracker pointer_{*this};
+    DisposalManager disposalManager_;
+};
+
+} // namespace Mosa
