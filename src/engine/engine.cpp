@@ -6,6 +6,7 @@
 #include "engine/physics/trigger_2d.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/scheduler.h"
+#include "engine/storage/files.h"
 #include "engine/storage/resources.h"
 #include "engine/storage/stores.h"
 #include "engine/ui/layout.h"
@@ -25,15 +26,6 @@ fs::path buildFolder() {
     return fs::read_symlink("/proc/self/exe").parent_path().parent_path();
 }
 
-fs::path prepared(fs::path folder) {
-    std::error_code error;
-    if (!folder.empty()) fs::create_directories(folder, error);
-    if (error)
-        throw FatalError(
-            fmt::format("the profile folder {} cannot be made: {}", folder.string(), error.message()));
-    return folder;
-}
-
 fs::path fileIn(const fs::path& folder, const char* name) {
     return folder.empty() ? fs::path{} : folder / name;
 }
@@ -44,8 +36,8 @@ fs::path fileIn(const fs::path& folder, const char* name) {
 struct Engine::Services {
     explicit Services(EngineSetup setup)
         : display(std::move(setup.display)), speaker(std::move(setup.speaker)), clock(std::move(setup.clock)),
-          profile(prepared(std::move(setup.profileFolder))), preferences(fileIn(profile, "preferences.json")),
-          saveData(fileIn(profile, "save.json")),
+          profile(createFolder(std::move(setup.profileFolder))),
+          preferences(fileIn(profile, "preferences.json")), saveData(fileIn(profile, "save.json")),
           resources(std::move(setup.dataFolder), std::move(setup.assetFolder)) {}
 
     std::unique_ptr<Display> display;

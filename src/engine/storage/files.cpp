@@ -1,5 +1,7 @@
 #include "engine/storage/files.h"
 
+#include "engine/core/error.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -48,6 +50,14 @@ std::error_code syncFolder(const fs::path& path) {
 }
 
 } // namespace
+
+fs::path createFolder(fs::path folder) {
+    std::error_code error;
+    if (!folder.empty()) fs::create_directories(folder, error);
+    if (error)
+        throw FatalError(fmt::format("the folder {} cannot be made: {}", folder.string(), error.message()));
+    return folder;
+}
 
 std::optional<std::string> readFile(const fs::path& path) {
     const OpenFile file(path, O_RDONLY);

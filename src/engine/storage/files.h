@@ -10,6 +10,9 @@
 
 namespace engine {
 
+/// Makes sure that a folder exists, and returns it; an empty path stays so. Throws `FatalError` on failure.
+std::filesystem::path createFolder(std::filesystem::path folder);
+
 /// Nothing when the file is absent or cannot be read.
 std::optional<std::string> readFile(const std::filesystem::path& file);
 

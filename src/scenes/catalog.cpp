@@ -1,0 +1,25 @@
+#include "scenes/catalog.h"
+
+#include "engine/scene/scenes.h"
+#include "engine/storage/resources.h"
+#include "scenes/services/services.h"
+
+namespace vell {
+
+void defineGame(languageSetting language) {
+    // Fights
+
+    // The party
+
+    // Cards
+
+    // Before and after a run
+    scenes().define("TitleScreen", [language] {
+        buildPersistentServices(language);
+        buildSettingsWindow().window->setActive(true);
+    });
+
+    // The world
+}
+
+} // namespace vell

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "services/localization.h"
+
+namespace vell {
+
+/// Makes every scene and object template known to the engine by name. The game begins with "TitleScreen".
+void defineGame(languageSetting language);
+
+// Fights
+
+// The party
+
+// Cards
+
+// Before and after a run
+
+// The world
+
+} // namespace vell
