@@ -1,10 +1,10 @@
 #pragma once
 
+#include "tiles/queue.h"
 #include "tiles/skill_traits.h"
 
 namespace vell {
 
-class BezierPath;
 class Item;
 class Player;
 struct SkillTile;
@@ -18,6 +18,10 @@ class ExecutableSkillTile : public Component, public SkillTraits {
 public:
     /// Plays that a `discardAfterPlay` card has in one fight.
     static constexpr int kPlaysBeforeExhaust = 3;
+    /// Ends a sweep whose cards would give one another plays for ever.
+    static constexpr int kMostPlaysInSweep = 99;
+    /// Where a unit is hit, from its feet.
+    static constexpr Vec3 kChestOffset{0, 0.75f, 0};
 
     bool isUpgraded = false;
     /// Upgraded until the fight ends.
@@ -61,7 +65,8 @@ public:
     /// A unit's play in its turn: no modifiers, no piles, and its hits can miss.
     Routine runSkillEnemy(Ref<Player> caster, Ref<Player> target, int slotID);
     /// Whether `runSkillPlayer` is under way.
-    bool isPlaying() const { return playsUnderWay_ > 0; }
+    bool isPlaying() const { return playing_.use_count() > 1; }
+    bool hasPlayLeft() const { return instances > 0 && playsInSweep_ < kMostPlaysInSweep; }
 
     /// Also keeps the result in `manaCost`.
     int calcManaCost();
@@ -72,34 +77,42 @@ public:
     float checkDmgFromCellPos(float dmg) const;
 
 private:
+    bool castByHero() const;
+
     // card_play.cpp
+    int currentSlot(int slotID) const;
+    bool isReleasedByItsHits() const;
     void checkRepeat(int slotID);
     void checkApplySecondFreeHitArtifact();
     void checkPlayerBuffs();
-    bool payMana();
     int countAttacks(int slotID);
     Routine windUp(Ref<Player> target);
     void strikeAsHero(Ref<Player> target);
-    void finishPlay(int slotID);
+    void spendCharge();
     void checkExhaustDiscardAfterPlay(int slotID);
     void leaveGrid(Ref<Object> pile);
 
     // card_unit_play.cpp
     Ref<Player> strikeAsUnit(Ref<Player> target);
     bool checkMiss(Ref<Player> target);
+    void summonIllusions();
 
     // card_hits.cpp
+    bool payMana();
     void doAnim();
     void playSfx();
     void Attack(Ref<Player> target);
+    void splitAtk();
+    void normalAtk(Ref<Player> target);
     void OnSelf(Ref<Player> unit);
     void summon();
-    void createFxOrProjectile(Ref<Player> target);
     void createFx(Ref<Player> target);
     void createProjectile(Ref<Player> target);
     void arm(Ref<Object> hit, Vec3 from, Ref<Player> target, bool flies);
 
-    int playsUnderWay_ = 0;
+    /// Each play under way keeps a copy.
+    Queue::Activity playing_ = std::make_shared<int>();
+    int playsInSweep_ = 0;
 };
 
 } // namespace vell

@@ -33,7 +33,7 @@ public:
 
     // Set by the scene.
     GridSettings settings;
-    /// The grid's parent, which has a `GridLayout`.
+    /// The parents of the slots. Each has a `Layout`, the grid's a `GridLayout`.
     Ref<Object> inventory;
     Ref<Object> backpack;
     Ref<Object> handPanel;
@@ -79,10 +79,9 @@ public:
 
     /// The card in a cell of the grid; null for an empty cell and for any other index.
     Ref<ExecutableSkillTile> cardInCell(int index) const;
-    /// Cards in the grid.
-    int getAmtOccupiedSpaces() const;
-    /// Whether the grid or the backpack holds a card.
-    bool checkAnyOccupiedCells() const;
+    static int countCards(Slots among);
+    int getAmtOccupiedSpaces() const { return countCards(gridSlots()); }
+    bool checkAnyOccupiedCells() const { return countCards(placedSlots()) > 0; }
 
     // The searches of the modifiers. Each gives null when it finds nothing.
     Ref<ExecutableSkillTile> getNextOccupiedSpace(int index, bool isPhysical, bool isMagical,

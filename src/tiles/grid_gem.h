@@ -19,6 +19,7 @@ public:
     bool isLit() const { return lit_; }
 
 private:
+    bool shown_ = false;
     bool lit_ = false;
 };
 

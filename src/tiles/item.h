@@ -51,32 +51,37 @@ public:
     void beginCardConfuse();
     /// One turn off the lock and the confusion.
     void decreaseLockTimer();
-    /// Shows the base definition's picture.
+    /// Shows the base definition's picture, or the confused one.
     void showPicture();
     /// Shows how many plays are left before a `discardAfterPlay` card is exhausted.
     void showPlaysLeft();
+    /// Brings the picture and both counters up to date.
+    void refreshFace();
+    /// Drops all that lasts for one fight: lock, confusion, temporary upgrade, and being thrown away.
+    void endFight();
 
     /// Becomes the last card of a pile, out of sight. The caller empties its slot.
     void moveToPile(Ref<Object> pile);
 
-    /// Plays the card for the hero, choosing a target if the hero has none. False when there is nobody to
-    /// play it for or against.
-    bool activateItem();
+    /// Plays the card for the hero, choosing a target if the hero has none that lives.
+    void activateItem();
+
+    /// The card that the pointer is carrying; null for anything else, and for a card that would not be lifted.
+    static Ref<Item> carriedBy(const PointerEvent& event);
+    bool canBeDragged() const;
+    bool isDragged() const { return dragged_; }
 
     void onDragBegin(const PointerEvent& event) override;
     void onDrag(const PointerEvent& event) override;
     void onDragEnd(const PointerEvent& event) override;
     void onPointerEnter(const PointerEvent& event) override;
     void onPointerExit(const PointerEvent& event) override;
-
-    /// Whether the pointer is carrying it.
-    bool isDragged() const { return dragged_; }
-    /// Ends a drag, if there is one, and returns the card to the slot it belongs to.
-    void cancelDrag();
+    void onDisable() override { closeTip(); }
 
 private:
     void setDragged(bool dragged);
-    void hideTip();
+    void openTip();
+    void closeTip();
 
     bool dragged_ = false;
     bool showingTip_ = false;

@@ -6,8 +6,6 @@
 
 namespace vell {
 
-class Item;
-
 /// Sweeps the combo grid row by row and plays each card it passes; then it hands the fight to the party.
 ///
 /// The sweep is a position in a row, not a collision: a frame moves it no further than the next card that has
@@ -19,6 +17,8 @@ public:
     /// Kept by a play, a hit or an ability for as long as it is under way: as a local of its routine, or as a
     /// member that is reset when the work is done. However its keeper ends, the queue then knows.
     using Activity = std::shared_ptr<const void>;
+
+    static constexpr int kNoRow = -1;
 
     /// Empty when there is no queue.
     [[nodiscard]] static Activity beginActivity();
@@ -56,25 +56,22 @@ public:
 
     /// From 0; also 0 for an index outside the grid.
     int getRowGivenIndex(int index) const;
-    /// The row being swept, from 0; -1 when none is.
+    /// The row being swept, from 0; `kNoRow` when none is.
     int sweptRow() const;
-    /// Fits each slider to its row's cards. Needed after the grid has changed.
+    /// Shows the slider of the row being swept, fitted to that row's cards, and hides the others.
     void updateLastOccupiedInex();
 
 private:
+    bool isAnythingUnderWay() const { return activity_.use_count() > 1; }
+
     bool mayStart();
     void commitCards();
-    void createSliders();
+    Routine endQueue();
 
+    // queue_sweep.cpp
     void checkSliderUpdate();
     void updateSlider(int row);
-    void finishRow(int row);
-    bool checkSlidersRdy() const;
-    bool checkRemainingInstances(int row) const;
-    int getOccupiedTilesInRow(int row) const;
-    int rowLength(int row) const;
-    void moveSweep(int row, float position);
-    Routine endQueue();
+    void showSweep(int row);
 
     struct RowSweep {
         /// In cells from the row's left edge.

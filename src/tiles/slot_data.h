@@ -18,6 +18,8 @@ public:
     bool accepts(const Item& card) const;
     /// Makes `card` this slot's card and child. The caller empties the slot it came from.
     void hold(Ref<Item> card);
+    /// Empties the slot and returns what it held. The caller finds the card a new parent.
+    Ref<Item> take();
 
     /// Makes the copies that a card owes when it is committed from the hand.
     void checkAbilityWhenChosen();
@@ -25,8 +27,8 @@ public:
     void onDrop(const PointerEvent& event) override;
 
 private:
-    void moveIn(Ref<Item> card);
-    void swapWith(Ref<Item> card);
+    /// Empty when no rule forbids the drop.
+    std::string_view refusal(const Item& card) const;
 };
 
 } // namespace vell

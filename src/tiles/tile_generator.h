@@ -5,7 +5,6 @@
 namespace vell {
 
 class BezierPath;
-class Item;
 struct SkillTile;
 
 /// Sets a fight up and moves cards between the hand and the party's draw, discard and exhaust piles.
@@ -47,11 +46,9 @@ public:
 
 private:
     void prepareCards();
-    void playFightMusic();
     void discardHand();
     void getNextTiles();
     void checkBeginRndArtiBonus();
-    void addRandomizedCardsToSlots(Ref<Item> card);
     Routine createPaths();
 };
 

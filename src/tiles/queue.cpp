@@ -1,0 +1,123 @@
+#include "tiles/queue.h"
+
+#include "combat/friendly_manager.h"
+#include "combat/turn_mngr.h"
+#include "services/error_messages.h"
+#include "services/sound_manager.h"
+#include "services/ui_behaviours.h"
+#include "tiles/deck.h"
+#include "tiles/executable_skill_tile.h"
+#include "tiles/fill.h"
+#include "tiles/item.h"
+#include "tiles/tile_generator.h"
+
+namespace vell {
+namespace {
+
+constexpr float kPauseBeforeFriends = 0.5f;
+
+} // namespace
+
+Queue::Activity Queue::beginActivity() {
+    return RunData::queue ? RunData::queue->activity_ : nullptr;
+}
+
+void Queue::onRegister() {
+    RunData::queue = this;
+}
+
+void Queue::onStart() {
+    updateLastOccupiedInex();
+}
+
+void Queue::onUpdate() {
+    if (!canRun) return;
+    if (!isAnythingUnderWay()) queuePaused = false;
+    checkSliderUpdate();
+    updateLastOccupiedInex();
+}
+
+void Queue::pauseQueue(bool pause) {
+    logInfo("queue pause {}", pause);
+    if (canRun) queuePaused = pause;
+}
+
+void Queue::runQueue() {
+    if (canRun || !mayStart()) return;
+
+    Deck& deck = *RunData::deck;
+    deck.undoButton->setActive(false);
+    totTilesThisQueue = 0;
+    RunData::friendMngr->updateAnyPlayerChanges();
+    if (!deck.debugMode) {
+        deck.runQueueBtn->get<SimpleUIButton>()->clickStartQueue();
+        // An unused placement lapses: made later, its undo would reach into the next hand.
+        deck.deckBlocker->setActive(true);
+    }
+    commitCards();
+
+    RunData::soundManager->clickNormal();
+    canRun = true;
+    deck.showChooseXCards(false);
+    moreCardsWarning_ = false;
+}
+
+bool Queue::mayStart() {
+    if (RunData::turnMngr->turnCount == 0 && !RunData::fill->checkAnyOccupiedCells()) {
+        RunData::errorMessages->showErrorMsg(ErrorRow::PlaceOneTile);
+        return false;
+    }
+    const Deck& deck = *RunData::deck;
+    if (deck.choicesMade < deck.maxChoices && deck.maxChoices >= 2 && !moreCardsWarning_) {
+        RunData::errorMessages->showErrorMsg(ErrorRow::CanChooseAnotherCard);
+        moreCardsWarning_ = true;
+        return false;
+    }
+    return true;
+}
+
+void Queue::commitCards() {
+    for (const Ref<SlotData> slot : RunData::fill->slots) {
+        const Ref<Item> card = slot->itemInSlot;
+        if (!card) continue;
+        if (card->previousSlotID != Item::kNoSlot) slot->checkAbilityWhenChosen();
+        card->previousSlotID = Item::kNoSlot;
+        card->execSkill->player = RunData::friendMngr->hero();
+        card->execSkill->restoreInstances();
+        card->execSkill->init();
+        RunData::fill->activateGemAtSlot(slot->id, true);
+    }
+    RunData::tileGen->updateDecksCount();
+}
+
+Routine Queue::endQueue() {
+    logInfo("end of queue is running =-=-=-=-=-=-");
+    canRun = false;
+    std::ranges::fill(rows_, RowSweep{});
+    for (const Ref<SlotData> slot : RunData::fill->slots) {
+        if (slot->itemInSlot) slot->itemInSlot->execSkill->setColorDim(false);
+        RunData::fill->activateGemAtSlot(slot->id, false);
+    }
+    RunData::deck->resetMaxChoice();
+    if (RunData::deck->debugMode) RunData::deck->resetChoices();
+
+    co_await seconds(kPauseBeforeFriends);
+    start(RunData::turnMngr->takeFriendlyTurns());
+}
+
+void Queue::undoTilChoices() {
+    Fill& fill = *RunData::fill;
+    for (const Ref<SlotData> slot : fill.placedSlots()) {
+        const Ref<Item> card = slot->itemInSlot;
+        if (!card || card->previousSlotID == Item::kNoSlot) continue;
+        fill.slots.at(card->previousSlotID)->hold(slot->take());
+        card->previousSlotID = Item::kNoSlot;
+        card->beenChosen = false;
+    }
+    fill.checkGemAtSlots();
+    RunData::deck->resetChoices();
+    RunData::deck->undoButton->setActive(false);
+    RunData::soundManager->playSingleSfx(playQueue);
+}
+
+} // namespace vell
