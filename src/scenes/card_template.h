@@ -5,7 +5,7 @@
 namespace vell {
 
 /// The side of a card, in design pixels.
-inline constexpr float kCardSize = 72;
+inline constexpr float kCardSize = 76;
 
 /// Furnishes a card: the template `Item::kCardTemplate`.
 void buildCard(Ref<Object> card);

@@ -66,7 +66,8 @@ public:
     /// Plays the card for the hero, choosing a target if the hero has none that lives.
     void activateItem();
 
-    /// The card that the pointer is carrying; null for anything else, and for a card that would not be lifted.
+    /// The card that the pointer is carrying; null for anything else, and for a card that would not be
+    /// lifted.
     static Ref<Item> carriedBy(const PointerEvent& event);
     bool canBeDragged() const;
     bool isDragged() const { return dragged_; }
@@ -76,15 +77,12 @@ public:
     void onDragEnd(const PointerEvent& event) override;
     void onPointerEnter(const PointerEvent& event) override;
     void onPointerExit(const PointerEvent& event) override;
-    void onDisable() override { closeTip(); }
 
 private:
     void setDragged(bool dragged);
     void openTip();
-    void closeTip();
 
     bool dragged_ = false;
-    bool showingTip_ = false;
 };
 
 } // namespace vell

@@ -68,7 +68,7 @@ void Item::onPointerEnter(const PointerEvent& event) {
 }
 
 void Item::onPointerExit(const PointerEvent&) {
-    closeTip();
+    hideTooltip();
     object()->setLocalScale(1);
 }
 
@@ -76,11 +76,6 @@ void Item::openTip() {
     if (!RunData::tip || !skill) return;
     if (RunData::tip->toolTipForSkill) RunData::tip->toolTipForSkill->refInstanceID = object()->identity();
     RunData::tip->Activate(execSkill->definitionInPlay(), nullptr, nullptr, nullptr, confusedTimer > 0);
-    showingTip_ = true;
-}
-
-void Item::closeTip() {
-    if (std::exchange(showingTip_, false) && RunData::tip) RunData::tip->Deactivate();
 }
 
 } // namespace vell

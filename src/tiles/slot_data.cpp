@@ -32,6 +32,7 @@ void SlotData::hold(Ref<Item> card) {
     itemInSlot = card;
     card->slot = id;
     card->object()->snapTo(object());
+    card->object()->setSiblingIndex(0);
 }
 
 Ref<Item> SlotData::take() {

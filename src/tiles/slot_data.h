@@ -16,7 +16,8 @@ public:
 
     /// Whether dropping `card` here would move it.
     bool accepts(const Item& card) const;
-    /// Makes `card` this slot's card and child. The caller empties the slot it came from.
+    /// Makes `card` this slot's card and first child, under its markers. The caller empties the slot it came
+    /// from.
     void hold(Ref<Item> card);
     /// Empties the slot and returns what it held. The caller finds the card a new parent.
     Ref<Item> take();
