@@ -2,7 +2,9 @@
 
 #include "engine/scene/scenes.h"
 #include "engine/storage/resources.h"
+#include "scenes/card_template.h"
 #include "scenes/services/services.h"
+#include "tiles/item.h"
 
 namespace vell {
 
@@ -12,6 +14,7 @@ void defineGame(languageSetting language) {
     // The party
 
     // Cards
+    resources().definePrefab(std::string(Item::kCardTemplate), buildCard);
 
     // Before and after a run
     scenes().define("TitleScreen", [language] {

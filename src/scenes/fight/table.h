@@ -7,6 +7,9 @@ namespace vell {
 /// The table's share of the screen's height, in design pixels from the bottom.
 inline constexpr float kTableHeight = 300;
 
+/// The table's place among what the fight's camera draws.
+inline constexpr int kTableDrawOrder = 50;
+
 /// The `startOrder` of the table's managers. The grid, the deck and the queue start before anything left at
 /// 0; the piles start last, because they deal the first hand and call on the hero's artifacts.
 inline constexpr int kGridStartOrder = -10;
