@@ -49,7 +49,8 @@ public:
     /// Draws the scenes as they stand and returns the picture.
     Bitmap readPixels();
     /// Of the last frame drawn.
-    const FrameStats& stats() const;
+    const FrameStats& stats();
+    Renderer& renderer();
 
     /// Draws over the scenes and under the cursor, with OpenGL calls of its own.
     std::function<void()> drawOverlay;

@@ -35,6 +35,8 @@ public:
 
     /// Screen pixels per unit of the drawable's own space.
     virtual float pixelsPerUnit() const = 0;
+    /// The point near `point` that lies on a corner of the screen's pixels.
+    virtual Vec2 snapToPixel(Vec2 point) const { return point; }
 };
 
 /// Something flat that is drawn: an image, a text, a sprite, particles.

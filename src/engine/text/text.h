@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/drawable.h"
-#include "engine/text/font.h"
+#include "engine/text/paragraph.h"
 
 #include <optional>
 #include <string>
@@ -47,9 +47,45 @@ public:
     /// The room the text needs at `fontSize` when wrapped at `maxWidth` (not at all when that is 0).
     Vec2 preferredSize(float maxWidth = 0);
     /// Whether the text, shrunk as far as it may be, still exceeds its rectangle.
+    /// A rectangle of no width only anchors its text, which then neither wraps, shrinks nor overflows.
     bool overflows();
 
     void draw(Painter& painter) override;
+
+private:
+    class Pen;
+
+    /// What the lines depend on, beside the paragraph.
+    struct Frame {
+        Vec2 room{};
+        float fontSize = 0;
+        float minFontSize = 0;
+        float lineSpacing = 0;
+        bool wrap = false;
+
+        bool operator==(const Frame&) const = default;
+    };
+
+    void shape();
+    void layOut();
+    bool exceedsRoom() const;
+    bool isScaleSteady(float pixelsPerUnit);
+    void drawGlyphs(Pen& pen, bool outlines) const;
+
+    Paragraph paragraph_;
+    std::string shapedText_;
+    FontFamily shapedFont_;
+    bool shapedBold_ = false;
+
+    std::optional<Frame> laidOutFor_;
+    Paragraph::Lines lines_;
+    float fittedSize_ = 0;
+    std::optional<Frame> measuredFor_;
+    Vec2 measured_{};
+
+    float drawnScale_ = 0;
+    std::optional<std::int64_t> drawnFrame_;
+    std::int64_t steadyFrom_ = 0;
 };
 
 } // namespace engine
