@@ -60,6 +60,7 @@ void ExecutableSkillTile::setColorDim(bool dim) {
 }
 
 void ExecutableSkillTile::showCharges() {
+    if (!chargeTxt) return;
     const SkillTile& definition = *definitionInPlay();
     chargeTxt->object()->setActive(definition.maxCharges > 0);
     chargeTxt->text = std::to_string(definition.charges);

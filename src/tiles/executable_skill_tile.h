@@ -44,6 +44,7 @@ public:
     SkillTile* skillReference = nullptr;
     /// The caster.
     Ref<Player> player;
+    /// Null on the cards of units and weapons, which are never seen.
     Ref<Text> chargeTxt;
 
     void onStart() override;
