@@ -15,7 +15,7 @@ protected:
     Ref<Player> summonInto(PlayerList& slots, const std::vector<Ref<Object>>& places, const Prefab* summon,
                            const Prefab* fx);
 
-    // Both reach only units that are still in their slot when their turn comes.
+    // A unit that dies on the way ticks no further, and one that appears on the way not yet.
     static void tickBuffs(const PlayerList& slots);
     static void tickDebuffs(const PlayerList& slots);
 };

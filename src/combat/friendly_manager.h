@@ -30,6 +30,7 @@ public:
 
 private:
     void bringIn(Ref<Player> member);
+    int heroWisdom() const { return hero()->getUnitTotalStat(statType::wisdom); }
 };
 
 } // namespace vell

@@ -12,6 +12,8 @@
 namespace vell {
 
 class DmgNumPool;
+class ExecutableSkillTile;
+class HPandManaBar;
 class Item;
 class Player;
 class PlayersBars;
@@ -102,7 +104,7 @@ public:
 
     // Kind and side (player.cpp)
 
-    bool isHero() const { return !enemy && !ally; }
+    bool isHero() const { return !enemy && !ally && !isSummon; }
     bool isPlainEnemy() const { return enemy && !isConvertedEnemy; }
     /// The living units of its own side, itself included, in slot order.
     PlayerList livingSide() const;
@@ -202,7 +204,7 @@ public:
     void gainMana(float amt);
     void restoreAllMana() { playersMana = playerManaMax; }
     /// May exceed the maximum.
-    void regenMana(float manaAmt, bool showText);
+    void regenMana(float manaAmt, bool withText);
     void regenManaAfterTurn();
 
     // Statuses (player_status.cpp)
@@ -269,11 +271,15 @@ public:
 
 private:
     void chooseFigure();
+    void setPointable(bool pointable);
     Ref<Item> makeCard(SkillTile* skill);
+    Ref<ExecutableSkillTile> readyCard(Ref<Item> card);
+    Ref<HPandManaBar> combinedBar() const;
 
     void addWornGear(int partyIndex);
     void addHeroBonuses();
     void shareWisdom();
+    bool hasExpForNextLevel() const;
 
     bool comboBreakerHolds() const;
     void showHurt(bool crit);
@@ -293,7 +299,8 @@ private:
     Ref<Player> chooseFriendToAttack();
 
     void rollWeaponBuff(Ref<Player> victim, const StatusEffect* buff, float dmgAmt, HitType type);
-    bool stealLife(Ref<Player> victim, const StatusEffect& effect, float dmgAmt, HitType type);
+    void rollWeaponSpells(const std::vector<SkillTile*>& spells);
+    void stealLife(Ref<Player> victim, const StatusEffect& effect, float dmgAmt, HitType type);
 
     /// Set while it takes damage that was returned to it, which is not returned again.
     bool takingReturnedDamage_ = false;

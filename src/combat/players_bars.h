@@ -19,7 +19,7 @@ public:
     Ref<Text> manaBarText;
 };
 
-/// Makes bars under its own object, which is named "BarGenerator" and covers a canvas of the main camera.
+/// Makes bars under its own object, which is named "BarGenerator" and covers the canvas of a camera that rests over the world's origin.
 class AssignBarToUnit : public Component {
 public:
     static constexpr std::string_view kObjectName = "BarGenerator";
@@ -47,12 +47,10 @@ public:
     /// Carries the icons of buffs and debuffs alike.
     Ref<Object> DeBuffBar;
     Ref<Object> HPandManaBar;
-    /// The anchors on the unit between which the selection arrow stands.
-    Ref<Object> HPBarLocation;
-    Ref<Object> ManaBarLocation;
 
     /// Replaces any earlier bars. False, and no bars, unless the unit has a slot in a fight.
     bool createBars();
+    /// Only the combined bar follows.
     void moveBars(Vec3 unitLocation);
     void hideBars();
     Vec3 getMidpointBarsPos() const;

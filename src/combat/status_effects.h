@@ -2,6 +2,7 @@
 
 #include "combat/status_effect.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -29,10 +30,12 @@ public:
     void updateBarrierText(int points);
 
     void onPointerEnter(const PointerEvent&) override;
-    void onPointerExit(const PointerEvent&) override;
-    void onDisable() override;
+    void onPointerExit(const PointerEvent&) override { hideTip(); }
+    void onDisable() override { hideTip(); }
 
 private:
+    void hideTip();
+
     bool tipShown_ = false;
 };
 
@@ -72,7 +75,14 @@ public:
     int getAmtAllStatus(bool isDebuff) const;
 
 private:
+    template <class Test>
+    int countWhere(Test test) const {
+        return static_cast<int>(std::ranges::count_if(
+            statusEffectsList, [&](Ref<StatusEffectHolder> holder) { return test(*holder->statusEffect); }));
+    }
+
     Ref<Player> owner() const;
+    int barrierOf(const std::string& statusName) const;
     int& stacksOf(const std::string& statusName);
     Ref<StatusEffectHolder> newestNamed(const std::string& statusName) const;
     float dealTickDamage(const StatusEffectHolder& holder, int stacks);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/prelude.h"
+#include "combat/player.h"
 
 #include <string>
 #include <vector>
@@ -59,13 +59,12 @@ public:
 
 private:
     Routine letAlliesAct();
-    Routine winFight();
+    Routine letEnemiesAct(PlayerList enemies);
+    Routine regenerate(PlayerList units);
+    void winFight();
     std::string bannerText(int row) const;
     void healAlliesAfterVictory();
     static void handControlToPlayer();
-
-    /// Set from the moment the victory is found, a while before `combatEnd`.
-    bool won_ = false;
 };
 
 } // namespace vell

@@ -1,0 +1,41 @@
+#include "combat/input_detection.h"
+
+#include "combat/friendly_manager.h"
+#include "combat/players_bars.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+
+namespace vell {
+namespace {
+
+constexpr Vec3 kArrowAboveBars{0, 0.5f, 0};
+
+} // namespace
+
+void InputDetection::onUpdate() {
+    if (inventory && input().wasPressed(Key::I)) inventory->setActive(!inventory->activeSelf());
+    if (input().wasPressed(MouseButton::Left)) chooseTargetUnderPointer();
+}
+
+void InputDetection::chooseTargetUnderPointer() {
+    const std::optional<RayHit> hit = raycast(Camera::main()->screenRay(input().pointer()));
+    const Ref<Player> unit = hit ? hit->collider->sibling<Player>() : nullptr;
+    if (!unit || !unit->isAlive || unit->isConvertedEnemy || unit->ally) return;
+
+    logInfo("no outlines for selected units at the moment");
+    RunData::friendMngr->hero()->setTarget(unit->object());
+    setSelectionArrow(unit->object());
+    logInfo("players target has been changed to {}", unit->object()->name);
+}
+
+void InputDetection::setSelectionArrow(Ref<Object> unit) {
+    enemySelectionArrow->setPosition(unit->get<PlayersBars>()->getMidpointBarsPos() + kArrowAboveBars);
+    enemySelectionArrow->setActive(true);
+}
+
+void InputDetection::disableSelectionArrow() {
+    enemySelectionArrow->setActive(false);
+}
+
+} // namespace vell
