@@ -3,7 +3,7 @@
 #include "combat/friendly_manager.h"
 #include "combat/notices.h"
 #include "combat/surroundings.h"
-#include "run/skill_tree_controller.h"
+#include "run/master_skill_tree.h"
 
 namespace vell {
 namespace {

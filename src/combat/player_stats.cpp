@@ -2,8 +2,8 @@
 
 #include "combat/surroundings.h"
 #include "run/gear.h"
+#include "run/master_skill_tree.h"
 #include "run/player_inventory.h"
-#include "run/skill_tree_controller.h"
 
 #include <algorithm>
 

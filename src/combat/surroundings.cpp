@@ -4,6 +4,7 @@
 #include "combat/player.h"
 #include "run/gear_data.h"
 #include "run/gear_generator.h"
+#include "run/master_skill_tree.h"
 #include "run/player_inventory.h"
 #include "run/skill_tree_controller.h"
 #include "tiles/queue.h"
@@ -40,7 +41,7 @@ void grantArtifactStatuses(artifactType type) {
 }
 
 int skillTreePoints(skillNodeType type) {
-    return RunData::skillTreeReference ? RunData::skillTreeReference->countNodesOfType(type) : 0;
+    return RunData::skillTreeReference ? RunData::skillTreeReference->masterNode->countNodesOfType(type) : 0;
 }
 
 void requestHitStop(float duration) {

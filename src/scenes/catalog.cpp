@@ -3,6 +3,8 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/resources.h"
 #include "scenes/card_template.h"
+#include "scenes/fight/effect.h"
+#include "scenes/fight/standee.h"
 #include "scenes/services/services.h"
 #include "tiles/item.h"
 
@@ -10,6 +12,9 @@ namespace vell {
 
 void defineGame(languageSetting language) {
     // Fights
+    resources().definePrefabFolder("Effects", effectBuilder);
+    resources().definePrefabFolder("Units", unitBuilder);
+    scenes().define("CombatZoneTest", buildFightScene);
 
     // The party
 

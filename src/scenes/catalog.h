@@ -8,6 +8,7 @@ namespace vell {
 void defineGame(languageSetting language);
 
 // Fights
+void buildFightScene();
 
 // The party
 
