@@ -116,7 +116,7 @@ private:
         if (tag == "/size") return scales_.close();
         if (tag == "/b") return bold_.close();
         if (tag == "/i") return italic_.close();
-        if (tag != "br" && tag != "br/") return false;
+        if (tag != "br" && tag != "br/" && tag != "br /") return false;
         append('\n');
         return true;
     }

@@ -43,7 +43,8 @@ public:
         GlyphRequest request{glyph.id,      inSteps(raster), 0, inSteps(outlineWidth / unitsPerTexel),
                              glyph.thicken, glyph.slant};
         if (exact) {
-            const Vec2 pixels = (at - origin_) * pixelsPerUnit_;
+            // The text moves by whole pixels as one piece, so that its letters do not jitter.
+            const Vec2 pixels = at * pixelsPerUnit_;
             const float x = raster <= kLargestShiftedRaster ? std::round(pixels.x * kSteps) / kSteps
                                                             : std::round(pixels.x);
             request.shift = inSteps(x - std::floor(x));

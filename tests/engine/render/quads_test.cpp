@@ -85,7 +85,7 @@ TEST_F(QuadsTest, AFrameWithMorePicturesThanTheAtlasHoldsIsRightAndThenSettles) 
     for (int i = 0; i < kCount; ++i) EXPECT_TRUE(looksLike(toColor(first.at(10 * i, 360)), shade(i))) << i;
     frame();
     frame();
-    EXPECT_EQ(frame().pixels, first.pixels);
+    EXPECT_EQ(difference(frame(), first), 0);
     EXPECT_EQ(window().stats().uploads, 0);
 }
 
@@ -131,7 +131,7 @@ TEST_F(QuadsTest, AScreenshotIsTheNextFrameAtTheScreensSize) {
     const Bitmap saved = Bitmap::load(folder / "shot.png");
     ASSERT_EQ(saved.size, Vec2i(400, 300));
     EXPECT_TRUE(looksLike(toColor(saved.at(200, 212)), {0.5f, 0, 0}));
-    EXPECT_EQ(saved.pixels, shown.pixels);
+    EXPECT_EQ(difference(saved, shown), 0);
 }
 
 } // namespace

@@ -14,8 +14,19 @@ namespace engine::test {
 
 inline ::testing::AssertionResult looksLike(Color seen, Color expected) {
     const Color off = seen - expected;
-    if (std::max({std::abs(off.r), std::abs(off.g), std::abs(off.b)}) < 0.02f) return ::testing::AssertionSuccess();
+    if (std::max({std::abs(off.r), std::abs(off.g), std::abs(off.b)}) < 0.02f)
+        return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "seen " << seen.r << ", " << seen.g << ", " << seen.b;
+}
+
+/// The largest difference in any channel of any pixel, from 0 to 255.
+inline int difference(const Bitmap& a, const Bitmap& b) {
+    int largest = 0;
+    for (int i = 0; i < countOf(a.pixels); ++i) {
+        const Rgba8 &p = a.pixels[i], &q = b.pixels.at(i);
+        largest = std::max({largest, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+    }
+    return largest;
 }
 
 /// An engine that draws off screen at the design size, so that a canvas's units are pixels.

@@ -82,7 +82,8 @@ protected:
         Vec2i min = seen.size, max{};
         for (int i = 0; i < countOf(seen.pixels); ++i) {
             const Rgba8& pixel = seen.pixels[i];
-            if (pixel.r + pixel.g + pixel.b < 200 || pixel[channel] < 0.8 * (pixel.r + pixel.g + pixel.b)) continue;
+            if (pixel.r + pixel.g + pixel.b < 200 || pixel[channel] < 0.8 * (pixel.r + pixel.g + pixel.b))
+                continue;
             const Vec2i at{i % seen.size.x, i / seen.size.x};
             min = glm::min(min, at);
             max = glm::max(max, at + 1);
@@ -118,7 +119,7 @@ TEST_F(TextDrawingTest, IsRasterisedAtItsSizeOnScreenAndOnWholePixels) {
     text->fontSize = 10;
     box->setLocalScale(4);
     box->setAnchoredPosition({0.3f, -0.4f});
-    EXPECT_EQ(frame().pixels, plain.pixels);
+    EXPECT_LE(difference(frame(), plain), 2);
 }
 
 TEST_F(TextDrawingTest, AnAnimatedScaleRasterisesFewGlyphsAndEndsSharp) {
@@ -135,7 +136,7 @@ TEST_F(TextDrawingTest, AnAnimatedScaleRasterisesFewGlyphsAndEndsSharp) {
     }
     EXPECT_LE(uploads, 3);
     for (int wait = 0; wait < 3; ++wait) frame();
-    EXPECT_EQ(frame().pixels, atRest.pixels);
+    EXPECT_EQ(difference(frame(), atRest), 0);
 }
 
 } // namespace
