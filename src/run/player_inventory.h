@@ -33,6 +33,8 @@ public:
     /// Null past the end of the party.
     Ref<Player> member(int index) const;
     Ref<Player> hero() const { return member(0); }
+    /// In the player's language.
+    static std::string nameOf(const Player& member);
     /// Adds a unit to the party. Callers keep it within `kMaxPartySize`.
     void setRecruitParent(Ref<Object> recruit);
     /// Asks whether to dismiss the ally at that index of the party.

@@ -18,10 +18,6 @@
 namespace vell {
 namespace {
 
-std::string nameOf(const Player& member) {
-    return designerText(member.unit->unitName, member.unit->ID, langugeType::ENEMYNAME);
-}
-
 std::string statLines(const Player& member) {
     using enum langugeType;
     std::string lines;
@@ -45,6 +41,10 @@ std::string statLines(const Player& member) {
 }
 
 } // namespace
+
+std::string PlayerInventory::nameOf(const Player& member) {
+    return designerText(member.unit->unitName, member.unit->ID, langugeType::ENEMYNAME);
+}
 
 void PlayerInventory::enableInventoryWindow(bool on) {
     const bool show = on && !inventoryWindow->activeSelf();

@@ -5,6 +5,8 @@
 #include "scenes/card_template.h"
 #include "scenes/fight/effect.h"
 #include "scenes/fight/standee.h"
+#include "scenes/inventory/artifact_widgets.h"
+#include "scenes/inventory/gear_widgets.h"
 #include "scenes/services/services.h"
 #include "tiles/item.h"
 
@@ -17,6 +19,11 @@ void defineGame(languageSetting language) {
     scenes().define("CombatZoneTest", buildFightScene);
 
     // The party
+    scenes().define("TopBar", buildTopBarScene);
+    scenes().define("PlayerInventory", buildPlayerInventoryScene);
+    resources().definePrefab("Gear", buildGear);
+    resources().definePrefab("StashSlot", buildStashSlot);
+    resources().definePrefab("ArtifactIcon", buildArtifactIcon);
 
     // Cards
     resources().definePrefab(std::string(Item::kCardTemplate), buildCard);

@@ -11,6 +11,8 @@ void defineGame(languageSetting language);
 void buildFightScene();
 
 // The party
+void buildTopBarScene();
+void buildPlayerInventoryScene();
 
 // Cards
 

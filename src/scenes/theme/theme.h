@@ -35,8 +35,8 @@ inline constexpr float kSmallestText = 16;
 namespace order {
 inline constexpr int kScene = 0;
 inline constexpr int kEncounter = 10;
-inline constexpr int kInventory = 20;
-inline constexpr int kRewards = 25;
+inline constexpr int kRewards = 20;
+inline constexpr int kInventory = 25;
 inline constexpr int kCardViewer = 30;
 inline constexpr int kSkillTree = 35;
 inline constexpr int kTopBar = 40;
