@@ -58,7 +58,7 @@ public:
     void into(std::vector<T>& out) const;
     template <class T>
     void into(std::optional<T>& out) const {
-        into(out.emplace());
+        into(out.emplace(T{}));
     }
     /// An enumeration or a readable type.
     template <class T>
