@@ -1,0 +1,53 @@
+#include "run/title_screen.h"
+
+#include "engine/engine.h"
+#include "engine/scene/scenes.h"
+#include "run/menu_transition.h"
+#include "run/top_bar.h"
+#include "services/keys.h"
+#include "services/sound_manager.h"
+
+namespace vell {
+namespace {
+
+constexpr float kFirstVolume = 0.9f;
+
+} // namespace
+
+void TitleScreen::onStart() {
+    if (preferences().getInt(pref::kFirstTimePlaying) == 0) {
+        preferences().setFloat(pref::kMusicVolume, kFirstVolume);
+        preferences().setFloat(pref::kSfxVolume, kFirstVolume);
+    }
+    sfxMngr = SoundManager::Instance();
+    sfxMngr->playMusicInstant(titleMusic);
+    if (!scenes().isLoaded("TopBar")) start(LoadSceneAdditive("TopBar"));
+}
+
+Routine TitleScreen::LoadSceneAdditive(std::string sceneName) {
+    Routine load = loadOverlay(std::move(sceneName));
+    co_await load;
+    RunData::topBar->disableAllButSkillTree(true);
+}
+
+void TitleScreen::startGame() {
+    if (std::exchange(leaving_, true)) return;
+    sfxMngr->clickStart();
+    sfxMngr->playMusic(nullptr, false);
+    start(GoNextScene("HeroSelect"));
+}
+
+Routine TitleScreen::GoNextScene(std::string nextScene) {
+    return leaveMenu(std::string(kScene), std::move(nextScene));
+}
+
+void TitleScreen::openSettings() {
+    RunData::topBar->openSettings();
+}
+
+void TitleScreen::quitGame() {
+    logInfo("quitting game");
+    quit();
+}
+
+} // namespace vell
