@@ -23,9 +23,9 @@ public:
             afterglow_ = std::max(afterglow_, style.lifetime.y);
             timeLeft_ = std::max(timeLeft_, endless ? kForever : style.duration + style.lifetime.y);
         }
-        if (look_.missile) {
+        if (look_.missile.sprite) {
             missile_ = addPart("Missile");
-            missile_->add<SpriteRenderer>(look_.missile->sprite, look_.order + 1);
+            missile_->add<SpriteRenderer>(look_.missile.sprite, look_.order + 1);
         }
     }
 
@@ -58,7 +58,7 @@ private:
 
     void spinMissile() const {
         if (missile_)
-            missile_->setLocalRotation(fromEuler({0, 0, look_.missile->spin * deltaTime()}) *
+            missile_->setLocalRotation(fromEuler({0, 0, look_.missile.spin * deltaTime()}) *
                                        missile_->localRotation());
     }
 

@@ -5,7 +5,6 @@
 #include "scenes/fight/draw_order.h"
 #include "services/prelude.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +15,7 @@ namespace vell {
 /// An effect removes itself when its last particle has died, so one with an endless layer stays. On a flying
 /// hit it points along the flight and emits only until it lands.
 struct EffectLook {
-    /// The solid thing that a flying hit throws.
+    /// The solid thing that a flying hit throws, if it has a sprite.
     struct Missile {
         const Sprite* sprite = nullptr;
         /// Degrees a second.
@@ -26,7 +25,7 @@ struct EffectLook {
     };
 
     std::vector<ParticleStyle> layers;
-    std::optional<Missile> missile;
+    Missile missile;
     Vec2 offset{};
     int order = stageOrder::kEffects;
 
