@@ -3,6 +3,7 @@
 #include "run/artifact.h"
 #include "services/prelude.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ enum class eventType;
 /// Chooses the caption of a victory row or a reward row.
 enum class rewardButtonType { card, gear, artifact, playerLvUp, allyLvUp, monster, stat, gold, exp };
 
+/// What the player calls a reward of that kind.
+std::string nameOf(rewardButtonType kind);
+
 /// Owns the party and the player's cards for a whole run, answers what artifacts the hero has, and leads
 /// from a won fight or an event through its rewards back to the map.
 ///
@@ -27,6 +31,12 @@ public:
     static constexpr int kMaxPartySize = 4;
     /// No party member, or no gear slot.
     static constexpr int kNoIndex = 99;
+
+    /// Positions in `victoryItemImgs`.
+    enum VictoryIcon { kGoldIcon, kExpIcon, kCardIcon, kGearIcon, kMonsterIcon = 5, kAllyIcon };
+
+    /// Opens the reward window for a row of the reward list.
+    using RewardAction = std::function<void(MapRewardCreator& window, Ref<Object> row)>;
 
     // The party
 
@@ -91,6 +101,7 @@ public:
 
     /// Adds a row to the reward list, for the caller to bind its action to.
     Ref<Object> createRwrdBtn(rewardButtonType rwrdType);
+    void addReward(rewardButtonType kind, RewardAction action);
     void giveChoiceCardsBtn();
     /// Whether a row was added: without an empty slot there is none.
     bool giveGear();
@@ -101,7 +112,9 @@ public:
     /// A random empty gear slot, or `kNoIndex` when the search finds none.
     int checkAvailableGearSlots();
     void removeCloseAll();
-    /// Leaves the fight or the event, unless a reward is still waiting.
+    /// A row of the reward list is still waiting, and the developer switch does not excuse it.
+    bool mustClaimRewards() const;
+    /// Leaves the fight or the event, unless a reward must be claimed first. A second call does nothing.
     void closeAndCollectAll();
 
     /// Applies the outcome of answer `ansNum` to an event, and lists its rewards.
@@ -170,6 +183,7 @@ public:
     Ref<Object> victoryWindow;
     const Sound* victoryIntroMusic = nullptr;
     Ref<Object> listOfVictoryObjsTransform;
+    /// Has a text and an image named "Icon" among its children.
     const Prefab* victoryObjPrefab = nullptr;
     std::vector<const Sprite*> victoryItemImgs;
     Ref<Object> levelUpWindow;
@@ -179,13 +193,26 @@ public:
     Ref<Object> rewardListWindow;
     Ref<Object> rewardListTransform;
     Ref<Object> collectAllRewardBtn;
+    /// Has a button, a text and an image named "Icon" among its children.
     const Prefab* rewardBtnPrefab = nullptr;
+    /// By `rewardButtonType`.
+    std::vector<const Sprite*> rewardBtnImgs;
     Ref<MapRewardCreator> rewardWindow;
 
 private:
     void showSkillIcons(const Player& ally);
     void hideSkillIcons();
     void closeKickDialog();
+
+    void levelUpHero(Player& hero);
+    void levelUpAlly(Player& ally);
+    /// Lists gear of the type of that slot.
+    void addGearReward(int slotIndex);
+    void showRewardList();
+    void leaveFight();
+
+    /// The rewards of the last fight or event have been collected.
+    bool isLeaving_ = false;
 };
 
 } // namespace vell

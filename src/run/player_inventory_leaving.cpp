@@ -1,0 +1,113 @@
+#include "combat/enemy_manager.h"
+#include "combat/friendly_manager.h"
+#include "engine/scene/scenes.h"
+#include "run/player_inventory.h"
+#include "run/top_bar.h"
+#include "services/keys.h"
+#include "worldmap/grid_click_detector.h"
+#include "worldmap/touch_drag_camera.h"
+
+namespace vell {
+namespace {
+
+constexpr std::string_view kEventScene = "RandomEvent";
+constexpr std::string_view kFightScene = "CombatZoneTest";
+constexpr std::string_view kStoryScene = "StoryScene";
+constexpr std::string_view kMapScene = "WorldMap";
+
+void forgetMapCell() {
+    preferences().setInt(pref::kPlayerWorldRow, 0);
+    preferences().setInt(pref::kPlayerWorldCol, 0);
+}
+
+void restartMapDrag() {
+    if (!RunData::gridClick || !RunData::gridClick->ourCamera) return;
+    if (const Ref<TouchDragCamera> drag = RunData::gridClick->ourCamera->get<TouchDragCamera>()) {
+        drag->setEnabled(false);
+        drag->setEnabled(true);
+    }
+}
+
+} // namespace
+
+void PlayerInventory::closeAndCollectAll() {
+    logInfo("collect all the stuff!");
+    if (isLeaving_) return;
+    if (mustClaimRewards()) {
+        logInfo("children still active - collect all rewards plz");
+        return;
+    }
+    isLeaving_ = true;
+    clearVictoryListObjs();
+    collectAllRewardBtn->setActive(false);
+    rewardListWindow->setActive(false);
+    setMapWindowOpen(false);
+
+    if (scenes().isLoaded(kEventScene)) start(unloadEventScene());
+    if (scenes().isLoaded(kFightScene)) leaveFight();
+}
+
+void PlayerInventory::leaveFight() {
+    RunData::friendMngr->movePlayerUnitsToInventory();
+    bkDrop->setActive(false);
+    if (RunData::enemyMngr->checkIsBoss()) {
+        logInfo("boss detecting, loaing next world!");
+        start(loadNextWorld());
+    } else {
+        start(unloadCombatScene());
+        start(LoadWorldScene(std::string(kMapScene)));
+    }
+}
+
+Routine PlayerInventory::unloadEventScene() {
+    logInfo("unloading event scene");
+    const SceneOperation unload = scenes().unload(kEventScene);
+    while (!unload.isDone()) co_await nextFrame();
+    logInfo("restoreing touch drag map controls");
+    restartMapDrag();
+}
+
+Routine PlayerInventory::unloadCombatScene() {
+    const SceneOperation unload = scenes().unload(kFightScene);
+    while (!unload.isDone()) co_await nextFrame();
+}
+
+Routine PlayerInventory::LoadWorldScene(std::string sceneName) {
+    RunData::topBar->startSceneTransition();
+    co_await seconds(TopBar::kTransitionTime);
+    const SceneOperation load = scenes().loadAdditive(sceneName);
+    while (!load.isDone()) co_await nextFrame();
+}
+
+Routine PlayerInventory::loadNextWorld() {
+    RunData::topBar->startSceneTransition();
+    co_await seconds(TopBar::kTransitionTime);
+    ++RunData::currentWorld;
+    if (preferences().getInt(pref::kViewStory) == 1) {
+        start(LoadStoryAdditive());
+    } else {
+        start(LoadWorldMapAdditive());
+    }
+}
+
+Routine PlayerInventory::LoadStoryAdditive() {
+    forgetMapCell();
+    const SceneOperation unload = scenes().unload(kFightScene);
+    while (!unload.isDone()) {
+        logInfo("not done unloading worldmap and loading zcene");
+        co_await nextFrame();
+    }
+    scenes().loadAdditive(kStoryScene);
+}
+
+Routine PlayerInventory::LoadWorldMapAdditive() {
+    forgetMapCell();
+    const SceneOperation unload = scenes().unload(kFightScene);
+    const SceneOperation load = scenes().loadAdditive(kMapScene);
+    while (!unload.isDone() && !load.isDone()) {
+        logInfo("not done unloading hero select and loading zcene");
+        co_await nextFrame();
+    }
+}
+
+} // namespace vell
