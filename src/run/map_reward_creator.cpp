@@ -60,7 +60,8 @@ void MapRewardCreator::giveRandomStat(Ref<Object> btn) {
     open(btn, randomStatRwrd, genericWhoosh);
     const int drawn = rng().range(0, countOf(kAttributes));
     logInfo("rand stat is {}", drawn);
-    for (int index = 0; index < countOf(statToolTips); ++index) statToolTips[index]->setActive(index == drawn);
+    for (int index = 0; index < countOf(statToolTips); ++index)
+        statToolTips[index]->setActive(index == drawn);
     plusRandStat->text = uiText(kAttributes[drawn].announcement);
     ++(*RunData::playerInv->hero().*kAttributes[drawn].levelUpPoints);
     RunData::topBar->unitsInfoHolder->updateBars();

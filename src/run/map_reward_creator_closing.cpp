@@ -102,10 +102,9 @@ void MapRewardCreator::moveGearToPlayerInv() {
 }
 
 void MapRewardCreator::hidePanels() {
-    for (const Ref<Object> part :
-         {rewardWindow, randomStatRwrd, giveGearRwrd, giveCardRwrd, LvUpWindow, giveCardChoicesWindow,
-          artifactRewardWindow, enemyRecruitWindow, closeBtnCollectSingle, AllyLvUpWindow, AllySkillLvUp,
-          AllyStatsLvUp}) {
+    for (const Ref<Object> part : {rewardWindow, randomStatRwrd, giveGearRwrd, giveCardRwrd, LvUpWindow,
+                                   giveCardChoicesWindow, artifactRewardWindow, enemyRecruitWindow,
+                                   closeBtnCollectSingle, AllyLvUpWindow, AllySkillLvUp, AllyStatsLvUp}) {
         part->setActive(false);
     }
 }

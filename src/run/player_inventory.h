@@ -19,7 +19,7 @@ enum class eventType;
 enum class rewardButtonType { card, gear, artifact, playerLvUp, allyLvUp, monster, stat, gold, exp };
 
 /// What the player calls a reward of that kind.
-std::string nameOf(rewardButtonType kind);
+std::string rewardName(rewardButtonType kind);
 
 /// Owns the party and the player's cards for a whole run, answers what artifacts the hero has, and leads
 /// from a won fight or an event through its rewards back to the map.

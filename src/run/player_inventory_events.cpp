@@ -31,23 +31,27 @@ void addStat(PlayerInventory& inventory) {
 }
 
 void addCard(PlayerInventory& inventory, int skillID) {
-    inventory.addReward(rewardButtonType::card,
-                        [skillID](MapRewardCreator& window, Ref<Object> row) { window.giveCard(row, skillID); });
+    inventory.addReward(rewardButtonType::card, [skillID](MapRewardCreator& window, Ref<Object> row) {
+        window.giveCard(row, skillID);
+    });
 }
 
 void addRandomCard(PlayerInventory& inventory) {
-    if (const auto position = drawFindableCard()) addCard(inventory, RunData::UnlockedFindableSkills[*position]);
+    if (const auto position = drawFindableCard())
+        addCard(inventory, RunData::UnlockedFindableSkills[*position]);
 }
 
 void addEventArtifact(PlayerInventory& inventory, int id) {
-    inventory.addReward(rewardButtonType::artifact,
-                        [id](MapRewardCreator& window, Ref<Object> row) { window.giveEventArtifact(row, id); });
+    inventory.addReward(rewardButtonType::artifact, [id](MapRewardCreator& window, Ref<Object> row) {
+        window.giveEventArtifact(row, id);
+    });
 }
 
 void addRandomArtifact(PlayerInventory& inventory) {
     const int id = inventory.rewardWindow->artifactChoice->getRandomArtiID();
-    inventory.addReward(rewardButtonType::artifact,
-                        [id](MapRewardCreator& window, Ref<Object> row) { window.giveNormalArtifact(row, id); });
+    inventory.addReward(rewardButtonType::artifact, [id](MapRewardCreator& window, Ref<Object> row) {
+        window.giveNormalArtifact(row, id);
+    });
 }
 
 void addCarnivalPrize(PlayerInventory& inventory) {

@@ -22,7 +22,7 @@ constexpr int kNameRows[] = {37, 38, 41, 40, 39, 43, 42, 35, 36};
 
 } // namespace
 
-std::string nameOf(rewardButtonType kind) {
+std::string rewardName(rewardButtonType kind) {
     return translated(kNameRows[static_cast<int>(kind)], langugeType::UI);
 }
 
@@ -37,7 +37,7 @@ Ref<Object> PlayerInventory::createRwrdBtn(rewardButtonType rwrdType) {
     clicked.connect(Ref(this), &PlayerInventory::normalClickSFX);
 
     const bool isGrantedAtOnce = rwrdType == rewardButtonType::gold || rwrdType == rewardButtonType::exp;
-    row->getInChildren<Text>()->text = isGrantedAtOnce ? " " : "+ " + nameOf(rwrdType);
+    row->getInChildren<Text>()->text = isGrantedAtOnce ? " " : "+ " + rewardName(rwrdType);
     rewardBtns.push_back(row);
     return row;
 }

@@ -30,7 +30,8 @@ int rollForReward() {
 
 bool winsGear(int roll) {
     const std::vector<Ref<GearData>> slots = RunData::gearGen->slots();
-    const auto filled = std::ranges::count_if(slots, [](Ref<GearData> slot) { return bool(slot->GearInSlot); });
+    const auto filled =
+        std::ranges::count_if(slots, [](Ref<GearData> slot) { return bool(slot->GearInSlot); });
     return filled < countOf(slots) && roll <= (filled == 0 ? kFirstGearRoll : kGearRoll);
 }
 
@@ -51,9 +52,9 @@ std::string victoryText(rewardButtonType kind, const std::string& amount) {
     case card:
     case gear:
     case allyLvUp:
-    case monster: return amount + nameOf(kind);
-    case gold: return fmt::format("{} {}</color>", amount, nameOf(kind));
-    case exp: return fmt::format("{} {}", amount, nameOf(kind));
+    case monster: return amount + rewardName(kind);
+    case gold: return fmt::format("{} {}</color>", amount, rewardName(kind));
+    case exp: return fmt::format("{} {}", amount, rewardName(kind));
     default: return " ";
     }
 }

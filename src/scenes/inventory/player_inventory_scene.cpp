@@ -3,6 +3,7 @@
 #include "scenes/catalog.h"
 #include "scenes/inventory/gear_widgets.h"
 #include "scenes/inventory/inventory_window.h"
+#include "scenes/inventory/reward_windows.h"
 #include "scenes/theme/developer_panel.h"
 
 namespace vell {
@@ -61,6 +62,7 @@ void buildPlayerInventoryScene() {
     buildPiles(windows, inventory);
     buildInventoryWindow(windows, inventory, generator);
     inventory->dragLayer = box(windows, "DraggedGear", filling());
+    buildRewardWindows(inventory);
     buildDeveloperTools(inventory, generator);
 }
 

@@ -12,6 +12,7 @@
 #include "tiles/item.h"
 
 #include <array>
+#include <utility>
 
 namespace vell {
 namespace {
@@ -85,8 +86,9 @@ void buildStatPanel(Ref<Object> stack, MapRewardCreator& window) {
         const char* icon;
         const char* effect;
     };
-    constexpr std::array kTips{Tip{"Icons/strength", "reward.strengthEffect"}, Tip{"Icons/agility", "reward.agilityEffect"},
-                               Tip{"Icons/intelligence", "reward.intelligenceEffect"}, Tip{"Icons/wisdom", "reward.wisdomEffect"}};
+    constexpr std::array kTips{Tip{"Icons/strength", "stats.Strength"}, Tip{"Icons/agility", "stats.Agility"},
+                               Tip{"Icons/intelligence", "stats.Intelligence"},
+                               Tip{"Icons/wisdom", "stats.Wisdom"}};
 
     const Ref<Object> panel = hiddenPanel(stack, "StatPanel", "reward.statTitle", {520, 350});
     spotlight(panel, {0, 50}, 170);
@@ -112,12 +114,16 @@ void buildCardPanel(Ref<Object> stack, MapRewardCreator& window) {
 void buildCardChoicePanel(Ref<Object> stack, Ref<MapRewardCreator> window) {
     const Ref<Object> panel = hiddenPanel(stack, "CardChoicePanel", "reward.choiceTitle", {820, 446});
     spotlight(panel, {0, 12}, 300);
-    const Ref<Button> skip = button(panel, "SkipCards", {}, {anchor::kBottom, {0, -kNextButtonGap - kNextButtonSize.y}, {340, kNextButtonSize.y}});
-    skip->object()->getInChildren<Text>()->object()->add<NumberedLabel>("reward.goldInstead", MapRewardCreator::kGoldForCards);
+    const Ref<Button> skip =
+        button(panel, "SkipCards", {},
+               {anchor::kBottom, {0, -kNextButtonGap - kNextButtonSize.y}, {340, kNextButtonSize.y}});
+    skip->object()->getInChildren<Text>()->object()->add<NumberedLabel>("reward.goldInstead",
+                                                                        MapRewardCreator::kGoldForCards);
     skip->clicked.connect(window, &MapRewardCreator::SkipCardsAndGetGold);
     window->skipCardsGetGold = skip->object();
 
-    const Ref<Object> faces = row(panel, "Cards", {anchor::kTop, kUnderRibbon, {0, kCardFaceSize.y}}, kOfferGap)->object();
+    const Ref<Object> faces =
+        row(panel, "Cards", {anchor::kTop, kUnderRibbon, {0, kCardFaceSize.y}}, kOfferGap)->object();
     for (int index = 0; index < kCardsOffered; ++index) {
         const Ref<ShopSpellTile> face = addCardFace(faces, fmt::format("CardChoice{}", index));
         popInWhenShown(face->object(), 0.1f * static_cast<float>(index + 1));
@@ -139,9 +145,12 @@ void captionOffer(Ref<ArtifactHolder> holder, Ref<Object> prompt) {
     const Ref<OfferCaption> caption = holder->object()->add<OfferCaption>();
     caption->holder = holder;
     caption->prompt = prompt;
-    caption->frame = panel(holder->object(), "Offer", {anchor::kBottom, {0, -kHeight - 14}, {kOfferWidth, kHeight}}, "UI/well")->object();
+    caption->frame = panel(holder->object(), "Offer",
+                           {anchor::kBottom, {0, -kHeight - 14}, {kOfferWidth, kHeight}}, "UI/well")
+                         ->object();
     caption->frame->setActive(false);
-    caption->title = label(caption->frame, Type::Heading, {}, {anchor::kTop, {0, -8}, {kOfferWidth - 16, 34}});
+    caption->title =
+        label(caption->frame, Type::Heading, {}, {anchor::kTop, {0, -8}, {kOfferWidth - 16, 34}});
     caption->title->fontSize = 20;
     caption->title->wrap = false;
     caption->description = label(caption->frame, Type::Body, {}, filling({14, 8, 14, 46}), anchor::kTop);
@@ -150,15 +159,18 @@ void captionOffer(Ref<ArtifactHolder> holder, Ref<Object> prompt) {
 void buildArtifactPanel(Ref<Object> stack, MapRewardCreator& window) {
     const Ref<Object> panel = hiddenPanel(stack, "ArtifactPanel", "reward.artifactTitle", {820, 410});
     spotlight(panel, {0, 49}, 220);
-    window.artifactChoice = artifactPicker(panel, "ArtifactChoice", filling({140, 24, 140, kDialogHeader}), kArtifactsOffered);
+    window.artifactChoice =
+        artifactPicker(panel, "ArtifactChoice", filling({140, 24, 140, kDialogHeader}), kArtifactsOffered);
     window.artifactChoice->artifactTitle->fontSize = 28;
     window.artifactChoice->artifactDesc->fontSize = 22;
     window.artifactChoice->artifactDesc->alignment = anchor::kCenter;
     panel->getInChildren<LineLayout>()->spacing = kOfferWidth + kOfferGap - kArtifactSlotSize.x;
 
-    const Ref<Object> prompt = label(panel, Type::Body, "reward.chooseArtifact", {anchor::kTop, {0, -52}, {700, 36}})->object();
+    const Ref<Object> prompt =
+        label(panel, Type::Body, "reward.chooseArtifact", {anchor::kTop, {0, -52}, {700, 36}})->object();
     prompt->setActive(false);
-    for (const Ref<ArtifactHolder> holder : window.artifactChoice->choiceOfArtifacts) captionOffer(holder, prompt);
+    for (const Ref<ArtifactHolder> holder : window.artifactChoice->choiceOfArtifacts)
+        captionOffer(holder, prompt);
     window.artifactRewardWindow = panel;
 }
 
@@ -173,12 +185,14 @@ void buildMonsterPanel(Ref<Object> stack, MapRewardCreator& window) {
 
 void buildLevelUpPanel(Ref<Object> stack, MapRewardCreator& window) {
     window.LvUpWindow = hiddenPanel(stack, "LevelUpPanel", "reward.levelUpTitle", {520, 380});
-    addStatAllocator(window.LvUpWindow, {anchor::kTop, kUnderRibbon, {420, 300}});
+    addStatAllocator(window.LvUpWindow, {anchor::kTop, kUnderRibbon, kStatAllocatorSize});
 }
 
-void gainLine(Ref<Object> parent, float top, std::string_view icon, Color tint, std::string name, int number) {
+void gainLine(Ref<Object> parent, float top, std::string_view icon, Color tint, std::string name,
+              int number) {
     picture(parent, icon, {anchor::kTopLeft, {0, -top}, {36, 36}}, tint);
-    const Ref<Text> text = label(parent, Type::Body, {}, {anchor::kTopLeft, {48, -top}, {290, 36}}, anchor::kLeft);
+    const Ref<Text> text =
+        label(parent, Type::Body, {}, {anchor::kTopLeft, {48, -top}, {290, 36}}, anchor::kLeft);
     text->fontSize = 20;
     text->object()->add<NumberedLabel>(std::move(name), number);
 }
@@ -193,8 +207,10 @@ void buildAllyPanel(Ref<Object> stack, MapRewardCreator& window) {
     window.AllyLvUpTextLv = label(gains->object(), Type::Title, {}, sized(340, 48), anchor::kLeft);
 
     window.AllyStatsLvUp = box(gains->object(), "AllyStats", sized(340, 84));
-    gainLine(window.AllyStatsLvUp, 0, "Icons/upgrade", kGood, "reward.allyPoints", MapRewardCreator::kAllyPointsPerLevel);
-    gainLine(window.AllyStatsLvUp, 48, "Icons/health", kHealth, "reward.allyHeal", MapRewardCreator::kAllyHealPerLevel);
+    gainLine(window.AllyStatsLvUp, 0, "Icons/upgrade", kGood, "reward.allyPoints",
+             MapRewardCreator::kAllyPointsPerLevel);
+    gainLine(window.AllyStatsLvUp, 48, "Icons/health", kHealth, "reward.allyHeal",
+             MapRewardCreator::kAllyHealPerLevel);
     window.AllyStatsLvUp->setActive(false);
 
     window.AllySkillLvUp = box(gains->object(), "AllySkill", sized(340, 80));

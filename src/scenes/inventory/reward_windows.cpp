@@ -27,7 +27,8 @@ public:
         collectAll->interactable = !mustClaim;
         claimHint->setActive(mustClaim);
         doneHint->setActive(!mustClaim);
-        const Vec2 size{object()->size().x, kListHeader + inventory->rewardListTransform->size().y + kListFooter};
+        const Vec2 size{object()->size().x,
+                        kListHeader + inventory->rewardListTransform->size().y + kListFooter};
         if (size != object()->size()) object()->setSize(size);
     }
 
@@ -39,7 +40,8 @@ public:
 
 std::vector<const Sprite*> icons(std::initializer_list<std::string_view> names) {
     std::vector<const Sprite*> sprites;
-    for (const std::string_view name : names) sprites.push_back(resources().sprite(fmt::format("Icons/{}", name)));
+    for (const std::string_view name : names)
+        sprites.push_back(resources().sprite(fmt::format("Icons/{}", name)));
     return sprites;
 }
 
@@ -106,7 +108,8 @@ void buildVictoryWindow(Ref<Object> root, Ref<PlayerInventory> inventory) {
 
     inventory->victoryIntroMusic = resources().sound("Music/victory");
     inventory->victoryObjPrefab = resources().definePrefab("VictoryRow", buildVictoryRow);
-    inventory->victoryItemImgs = icons({"gold", "experience", "cards", "chest", "artifact", "monster", "recruit"});
+    inventory->victoryItemImgs =
+        icons({"gold", "experience", "cards", "chest", "artifact", "monster", "recruit"});
 }
 
 void buildLevelUpAnnouncement(Ref<Object> root, Ref<PlayerInventory> inventory) {
@@ -122,20 +125,24 @@ void buildLevelUpAnnouncement(Ref<Object> root, Ref<PlayerInventory> inventory) 
 void buildRewardList(Ref<Object> root, Ref<PlayerInventory> inventory) {
     inventory->rewardListWindow = hiddenWindow(root, "RewardList", 0.6f);
     const Ref<Object> stack = centeredStack(inventory->rewardListWindow);
-    const Ref<Object> frame = titledPanel(stack, "RewardListPanel", "reward.title", {520, kListHeader + kListFooter});
+    const Ref<Object> frame =
+        titledPanel(stack, "RewardListPanel", "reward.title", {520, kListHeader + kListFooter});
 
-    const Ref<LineLayout> rows = column(frame, "RewardRows", {anchor::kTop, {0, -kListHeader}, {kRewardRowSize.x, 0}}, 6);
+    const Ref<LineLayout> rows =
+        column(frame, "RewardRows", {anchor::kTop, {0, -kListHeader}, {kRewardRowSize.x, 0}}, 6);
     rows->fitHeight = true;
     inventory->rewardListTransform = rows->object();
     inventory->rewardBtnPrefab = resources().definePrefab("RewardRow", buildRewardRow);
-    inventory->rewardBtnImgs = icons({"cards", "chest", "artifact", "upgrade", "recruit", "monster", "star", "gold", "experience"});
+    inventory->rewardBtnImgs =
+        icons({"cards", "chest", "artifact", "upgrade", "recruit", "monster", "star", "gold", "experience"});
 
     const Ref<RewardListLook> look = frame->add<RewardListLook>();
     const Place hint{anchor::kTop, {0, -kDialogHeader}, {kRewardRowSize.x, 30}};
     look->inventory = inventory;
     look->claimHint = label(frame, Type::Body, "reward.claimEach", hint)->object();
     look->doneHint = label(frame, Type::Body, "reward.nothingToClaim", hint)->object();
-    look->collectAll = button(stack, "CollectAll", "reward.continue", {.size = kNextButtonSize}, ButtonKind::Main);
+    look->collectAll =
+        button(stack, "CollectAll", "reward.continue", {.size = kNextButtonSize}, ButtonKind::Main);
     look->collectAll->clicked.connect(inventory, &PlayerInventory::closeAndCollectAll);
     inventory->collectAllRewardBtn = look->collectAll->object();
 }

@@ -46,7 +46,8 @@ public:
             const float angle = 2 * kPi * (turn + static_cast<float>(ray) / kCount);
             const Vec2 tip = Vec2{std::cos(angle), std::sin(angle)} * radius_ * (ray % 2 == 0 ? 1.3f : 0.95f);
             const Vec2 side = Vec2{tip.y, -tip.x} * 0.07f;
-            painter.paint(light, {{-side, tip - side, tip + side, side}, kUpperHalf, color, color}, Blend::Additive);
+            painter.paint(light, {{-side, tip - side, tip + side, side}, kUpperHalf, color, color},
+                          Blend::Additive);
         }
     }
 

@@ -1,6 +1,7 @@
 #include "scenes/theme/recruit_card.h"
 
 #include "combat/player.h"
+#include "run/player_inventory.h"
 #include "scenes/inventory/gear_widgets.h"
 #include "scenes/theme/widgets.h"
 #include "tiles/item.h"
@@ -56,7 +57,7 @@ private:
 
     void show(const Facts& facts) {
         shown_ = facts;
-        title->text = designerText(facts.kind->unitName, facts.kind->ID, langugeType::ENEMYNAME);
+        title->text = PlayerInventory::nameOf(*holder->heldUnit());
         health->text = std::to_string(facts.health);
         for (int index = 0; index < countOf(attributes); ++index) {
             attributes[index]->text = std::to_string(facts.attributes[index]);
