@@ -26,7 +26,8 @@ constexpr int kWizardRow = 7;
 } // namespace
 
 int TopBar::discounted(int price) {
-    if (!RunData::playerInv->checkHasArtifact(artifactType::dcrShopPrice10)) return price;
+    if (!RunData::playerInv || !RunData::playerInv->checkHasArtifact(artifactType::dcrShopPrice10))
+        return price;
     return (price * kDiscountedPercent + 99) / 100;
 }
 

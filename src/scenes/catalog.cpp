@@ -26,6 +26,8 @@ void defineGame(languageSetting language) {
     resources().definePrefab("ArtifactIcon", buildArtifactIcon);
 
     // Cards
+    scenes().define("ToolTip", buildToolTipScene);
+    scenes().define("CardViewer", buildCardViewerScene);
     resources().definePrefab(std::string(Item::kCardTemplate), buildCard);
 
     // Before and after a run

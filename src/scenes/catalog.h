@@ -15,6 +15,8 @@ void buildTopBarScene();
 void buildPlayerInventoryScene();
 
 // Cards
+void buildToolTipScene();
+void buildCardViewerScene();
 
 // Before and after a run
 

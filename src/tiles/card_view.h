@@ -50,6 +50,11 @@ public:
     /// The owned card whose object has that `identity`, or null.
     static Ref<Item> getCardByRefID(std::uint64_t ID);
 
+    /// Takes `price` from the run's gold. When that falls short, shows the error toast and returns false.
+    static bool charge(int price);
+    /// Shows one of a face's effects over the window, where the face is.
+    void showEffect(const Prefab* effect, const ShopSpellTile& face) const;
+
     Mode mode() const { return mode_; }
     /// Of one burn or one upgrade, as the mode has it.
     int priceAsked() const { return mode_ == Mode::Burn ? burnPrice_ : cardUpgradePrice; }

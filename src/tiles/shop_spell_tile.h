@@ -101,13 +101,14 @@ private:
     void clearTexts();
     void hideIcons();
     void hideAttackIcons();
+    void drawPrice();
     void showType();
     void showCardTexts();
     void showUnitSkillTexts();
     void showManaCost();
     void showDamage();
     void showExtraLine();
-    void saveDeckEdit(bool isInDeck);
+    void commitDeckEdit();
 };
 
 } // namespace vell

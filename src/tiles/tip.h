@@ -29,7 +29,7 @@ public:
     void afterPlayEffectsTip(const SkillTile* skillHeld);
 
     void onRegister() override;
-    void onUpdate() override;
+    void onLateUpdate() override;
 
     SkillTile* skillHolder = nullptr;
     Ref<Gear> gearHolder;
@@ -43,6 +43,7 @@ public:
 
     Ref<ShopSpellTile> toolTipForSkill;
     /// The text panel. It and `subTip` lie on a screen canvas, and the first child of each holds its text.
+    /// Each is shown anew after it has been written, which is when the scene may size it.
     Ref<Object> tip;
     Ref<Object> subTip;
     TipRows buffs;
@@ -53,7 +54,8 @@ private:
     void clearToolTipData();
     void MakeTip();
     void makeSkillTip();
-    void watchSource();
+    void writePanels();
+    void watchSources();
     bool hasLostSubject() const;
 
     // tip_texts.cpp
@@ -63,10 +65,12 @@ private:
     void listWeaponSkills(const Gear& gear);
     void subBarCheck(const SkillTile& weaponSkill);
     void subBarCheck(const std::vector<StatusEffect*>& gearBuffs);
+    void announceStatuses();
     void describeStatus(const StatusEffect& status);
     void describeUnit(const Player& unit);
 
     // tip_placement.cpp
+    void place();
     void placeCard(Vec2 at, Vec2 screen);
     void placeSubject(Vec2 at, Vec2 screen);
     void placePlainText(Vec2 at, Vec2 screen);

@@ -3,7 +3,6 @@
 #include "services/prelude.h"
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace vell {
@@ -26,9 +25,16 @@ struct TipRows {
     /// One row for each status that `skill` gives to other cards, then for each that it applies itself. Both
     /// lists count from the first row, so the second shows only where it is the longer.
     void showStatusesOf(const SkillTile& skill);
-    /// Takes the first free row; false when there is none.
-    bool showInFreeRow(const Sprite* icon, std::string text);
+    /// Says in the first free row that `skill` is exhausted or discarded after its play. False when it is
+    /// neither, or no row is free.
+    bool showAfterPlayRule(const SkillTile& skill, const Sprite* exhaustIcon, const Sprite* discardIcon);
     void hideAll();
 };
+
+/// Whether `skill` applies a status, or gives one to other cards.
+bool hasStatuses(const SkillTile& skill);
+
+/// Writes the text that the first child of a panel holds.
+void writePanelText(Ref<Object> panel, std::string text);
 
 } // namespace vell
