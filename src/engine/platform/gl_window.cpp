@@ -18,6 +18,9 @@ GlWindow::Video::Video(bool offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // Nobody would read the event that an interrupt is turned into.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY")) {
+        // Wayland cannot be there, and its library would print a complaint of its own if it were tried.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,android,dummy");
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

@@ -4,7 +4,6 @@
 
 #include <SDL_image.h>
 
-#include <cstring>
 #include <memory>
 
 namespace engine {
@@ -12,12 +11,17 @@ namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-constexpr std::size_t kChannels = 4;
+/// A surface over the bitmap's own pixels. Surfaces count their rows from the top, so it is upside down.
+Surface surfaceOver(Bitmap& bitmap) {
+    constexpr int kBytes = sizeof(Rgba8);
+    return {SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.size.x, bitmap.size.y, 8 * kBytes,
+                                               bitmap.size.x * kBytes, SDL_PIXELFORMAT_RGBA32),
+            SDL_FreeSurface};
+}
 
-/// Surfaces count their rows from the top.
-std::uint8_t* rowOf(const SDL_Surface& surface, int yFromBottom) {
-    return static_cast<std::uint8_t*>(surface.pixels) +
-           static_cast<std::ptrdiff_t>(surface.h - 1 - yFromBottom) * surface.pitch;
+void flip(Bitmap& bitmap) {
+    for (int low = 0, high = bitmap.size.y - 1; low < high; ++low, --high)
+        std::swap_ranges(&bitmap.at(0, low), &bitmap.at(0, low) + bitmap.size.x, &bitmap.at(0, high));
 }
 
 } // namespace
@@ -32,23 +36,20 @@ Color toColor(Rgba8 bytes) {
 }
 
 Bitmap Bitmap::load(const std::filesystem::path& file) {
-    Surface surface{IMG_Load(file.c_str()), SDL_FreeSurface};
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!surface) throw FatalError(fmt::format("{} cannot be read: {}", file.string(), IMG_GetError()));
-
-    Bitmap bitmap({surface->w, surface->h});
-    for (int y = 0; y < surface->h; ++y)
-        std::memcpy(&bitmap.at(0, y).r, rowOf(*surface, y), kChannels * surface->w);
+    const Surface decoded{IMG_Load(file.c_str()), SDL_FreeSurface};
+    Bitmap bitmap(decoded ? Vec2i{decoded->w, decoded->h} : Vec2i{});
+    if (!decoded || SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE) != 0 ||
+        SDL_BlitSurface(decoded.get(), nullptr, surfaceOver(bitmap).get(), nullptr) != 0)
+        throw FatalError(fmt::format("{} cannot be read: {}", file.string(), SDL_GetError()));
+    flip(bitmap);
     return bitmap;
 }
 
 bool Bitmap::save(const std::filesystem::path& file) const {
-    const Surface surface{SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32),
-                          SDL_FreeSurface};
-    if (!surface) return false;
-    for (int y = 0; y < size.y; ++y) std::memcpy(rowOf(*surface, y), &at(0, y), kChannels * size.x);
-    return IMG_SavePNG(surface.get(), file.c_str()) == 0;
+    Bitmap copy = *this;
+    flip(copy);
+    const Surface surface = surfaceOver(copy);
+    return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
 }
 
 bool Bitmap::isOpaque() const {

@@ -25,6 +25,7 @@ const Mesh* LineRenderer::shape(Vec3 viewDirection) {
         tints.insert(tints.end(), 2, blend(startColor, endColor, along));
         if (const int at = 2 * i; i > 0) indices.insert(indices.end(), {at - 2, at - 1, at + 1, at - 2, at + 1, at});
     }
+    if (vertices == ribbon_.vertices() && tints == ribbon_.colors()) return &ribbon_;
     ribbon_.setVertices(std::move(vertices));
     ribbon_.setUvs(std::move(uvs));
     ribbon_.setColors(std::move(tints));

@@ -8,8 +8,10 @@
 #include "support/error_watch.h"
 
 #include <SDL_mixer.h>
+#include <epoxy/gl.h>
 #include <gmock/gmock.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace engine::test {
@@ -35,6 +37,26 @@ TEST(Window, RefusesToRunUnseen) {
     [[maybe_unused]] const DriverLeaksIgnored driverLeaks{};
     const ScopedVariable driver("SDL_VIDEODRIVER", "offscreen");
     EXPECT_THAT([] { Window{}; }, ThrowsMessage<FatalError>(HasSubstr("no display")));
+}
+
+/// Ends the process with 0 on OpenGL ES and 1 on OpenGL, or with 2 and the error's line.
+[[noreturn]] void openWindowOn(const char* desktopVersion, const char* esVersion) {
+    const ScopedVariable desktop("MESA_GL_VERSION_OVERRIDE", desktopVersion);
+    const ScopedVariable es("MESA_GLES_VERSION_OVERRIDE", esVersion);
+    try {
+        const Window window({.offscreen = true});
+        std::_Exit(epoxy_is_desktop_gl());
+    } catch (const FatalError& error) {
+        std::fputs(error.what(), stderr);
+        std::_Exit(2);
+    }
+}
+
+TEST(Window, FallsBackToOpenGlEsAndThenSaysWhatItNeeds) {
+    // Mesa reads its overrides once, so each case needs a fresh process.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(openWindowOn("3.3", "3.2"), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(openWindowOn("3.3", "3.0"), ::testing::ExitedWithCode(2), "OpenGL 4.3 or OpenGL ES 3.2");
 }
 
 TEST(EventTranslator, CountsPixelsFromTheBottomAndLetsGoWhenTheFocusIsLost) {
