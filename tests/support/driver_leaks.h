@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #include <sanitizer/lsan_interface.h>
@@ -16,5 +18,10 @@ using DriverLeaksIgnored = __lsan::ScopedDisabler;
 #else
 struct DriverLeaksIgnored {};
 #endif
+
+inline std::optional<DriverLeaksIgnored> ignoreDriverLeaks(bool draws) {
+    if (!draws) return std::nullopt;
+    return std::optional<DriverLeaksIgnored>{std::in_place};
+}
 
 } // namespace engine::test

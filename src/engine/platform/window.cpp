@@ -106,6 +106,11 @@ void Window::draw() {
     SDL_GL_SwapWindow(handle());
 }
 
+void Window::drawNow() {
+    render();
+    glFinish();
+}
+
 Bitmap Window::readPixels() {
     render();
     return readFrame();

@@ -46,6 +46,8 @@ public:
     bool pollEvents(Input& input) override;
     void draw() override;
 
+    /// Draws the scenes as they stand, without showing them, and waits until the device has finished.
+    void drawNow();
     /// Draws the scenes as they stand and returns the picture.
     Bitmap readPixels();
     /// Of the last frame drawn.
