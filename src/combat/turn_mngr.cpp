@@ -69,7 +69,8 @@ void TurnMngr::onStart() {
 }
 
 void TurnMngr::onUpdate() {
-    if (debuggingTools && input().wasReleased(Key::P)) debuggingTools->setActive(!debuggingTools->activeSelf());
+    if (debuggingTools && input().wasReleased(Key::P))
+        debuggingTools->setActive(!debuggingTools->activeSelf());
 }
 
 void TurnMngr::assignBkgs(int bkgID) {
@@ -169,7 +170,7 @@ void TurnMngr::handControlToPlayer() {
         deck->resetChoices();
         deck->runQueueBtn->setLocalScale(1);
         deck->setRunQueueBtn(true);
-        deck->runQueueBtn->get<Button>()->interactable = true;
+        deck->runQueueBtn->getInChildren<Button>()->interactable = true;
     }
     deck->showChooseXCards(true);
 }

@@ -1,0 +1,91 @@
+#include "combat/ability_on_cast.h"
+#include "combat/hit_stop.h"
+#include "tiles/deck.h"
+#include "tiles/table_test.h"
+
+namespace vell::test {
+namespace {
+
+using ::testing::ElementsAre;
+using Sweep = TableTest;
+
+TEST_F(Sweep, PlaysTheSameCardsAtAnyFrameRateAndSpeed) {
+    for (const float framesPerSecond : {4.0f, 20.0f, 144.0f}) {
+        for (const float speed : {1.0f, 2.0f}) {
+            SCOPED_TRACE(fmt::format("{} frames a second at speed {}", framesPerSecond, speed));
+            begin({}, {.framesPerSecond = framesPerSecond});
+            RunData::hitStop->gameSpeed = speed;
+            RunData::queue->speedMod *= speed * speed * speed;
+            SkillTile* echo = modifier({.next = true, .repeatTile = true});
+            SkillTile* column = modifier({.repeatCol = true});
+            lay({attack(1), echo, attack(2), nullptr, nullptr, attack(3), column, attack(4), nullptr});
+            Fight::put(attack(99), kBackpack);
+
+            EXPECT_THAT(sweep(), ElementsAre(1, 2, 2, 3, 1, 4));
+        }
+    }
+}
+
+TEST_F(Sweep, TakesTheSameTimeForEachCardOfARow) {
+    begin();
+    RunData::queue->speedMod = 1;
+    lay({attack(1), attack(1), attack(1), nullptr, nullptr, attack(1)});
+    for (const int cell : {0, 1, 2, 5}) cardAt(cell)->lockedTimer = 3;
+
+    const double before = gameTime().now;
+    EXPECT_THAT(sweep(), ElementsAre());
+    EXPECT_NEAR(gameTime().now - before, 4, 0.2);
+}
+
+TEST_F(Sweep, NeverStalls) {
+    AbilityOnCastDefinition lock{.thisAbility = Ability::AbilityLock};
+    const std::vector<std::pair<const char*, SkillTile*>> cases{
+        {"a card that makes no hit", makeSkill({})},
+        {"a card without attacks", attack(5, {.numAttackTimes = 0})},
+        {"an ability that releases nothing", attack(0, {.abilities = {&lock}})},
+        {"a card that repeats itself for free", makeSkill({.everything = true})},
+    };
+    for (const auto& [name, skill] : cases) {
+        SCOPED_TRACE(name);
+        begin({}, {.framesPerSecond = 10});
+        lay({skill, attack(7, {.cannotBeDuped = true})});
+        EXPECT_THAT(sweep(), ElementsAre(7));
+    }
+}
+
+TEST_F(Sweep, GoesOnWhenAHitIsLostOnItsWay) {
+    begin();
+    lay({attack(1, {.projectile = true}), attack(2)});
+    fight().attack();
+    game().waitUntil("the hit flies", [] { return Game::isShown("Hit"); });
+    Object::find("Hit")->destroy();
+    fight().waitForTurn();
+    EXPECT_EQ(Fight::enemy()->playersHp, kEndlessHealth - 2);
+}
+
+TEST_F(Sweep, EndsWithTheLastEnemy) {
+    begin({.enemies = {makeEnemy(5)}});
+    lay({attack(5), attack(5)});
+    fight().sweep();
+    EXPECT_EQ(RunData::queue->totTilesThisQueue, 1);
+}
+
+TEST_F(Sweep, RefusesAnEmptyFirstTurnAndWarnsOnceOfAnUnusedPlacement) {
+    begin({.deck = {attack(1), attack(1)}, .artifacts = {artifactType::choose2AtStart}});
+    game().click("Attack");
+    game().click("Attack");
+    EXPECT_FALSE(RunData::queue->canRun);
+
+    fight().drag(Fight::hand()[0], 0);
+    game().click("Attack");
+    EXPECT_FALSE(RunData::queue->canRun);
+    game().click("Attack");
+    EXPECT_TRUE(RunData::queue->canRun);
+
+    EXPECT_FALSE(Game::canReach(Fight::hand()[0])) << "the unused placement lapses";
+    fight().waitForTurn();
+    EXPECT_EQ(RunData::deck->maxChoices, 1);
+}
+
+} // namespace
+} // namespace vell::test
