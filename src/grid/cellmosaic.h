@@ -348,6 +348,11 @@ private:
         Ref<Object> territoryInteriorBorderLayer;
     };
 
+    struct SurfaceMesh {
+        std::vector<Vec3> vertices;
+        std::vector<int> indices;
+    };
+
     // cellmosaic.cpp
     void Init();
     bool hasOwnQuad() const;
@@ -359,6 +364,7 @@ private:
     void apply(Change change) override;
     void announceChange() override { OnGridSettingsChanged(*this); }
     void rescale();
+    void replaceTerrain();
     void showLayer(Ref<Object> layer, bool shown);
     void changeHighlightMode();
 
@@ -385,6 +391,7 @@ private:
     std::vector<Cell*> liveCells() const;
 
     // visibility_filters.cpp
+    void refilter();
     void ReadMaskContents();
     void ReadFlatMaskContents();
     void CellsApplyVisibilityFilters();
@@ -392,13 +399,14 @@ private:
     bool passesTerritoryFilter(const Cell& cell) const;
     bool passesTerrainFilters(const Cell& cell) const;
 
-    // look/surfaces.cpp
+    // look/surface_building.cpp, look/surfaces.cpp
     /// Builds a region's surface in place of the one it has. Null for a region without an outline.
     Ref<Object> GenerateRegionSurface(Region& region, int cacheIndex, const MaterialPtr& material,
                                       const TextureMapping& mapping = {});
     /// Gives a region the material as its custom look, on its cached surface if that will do.
     Ref<Object> showRegionSurface(Region& region, int cacheIndex, const MaterialPtr& material,
                                   const TextureMapping& mapping, bool refreshGeometry);
+    std::vector<SurfaceMesh> surfaceMeshes(const Region& region) const;
     SurfaceUvs uvsFor(const Region& region, const MaterialPtr& material, const TextureMapping& mapping) const;
     OutlineSettings outlineSettings(const Region& region, float padding) const;
     Vec3 surfaceVertex(const Geom::TriangulationPoint& point) const;
@@ -413,6 +421,11 @@ private:
     void DestroyTerritorySurfaces();
 
     // api/
+    /// Warns when it does not.
+    bool supportsRowsAndColumns() const;
+    MaterialPtr cellMaterial(int cellIndex) const;
+    /// Null for none; one whose painting still waits for a redraw is built first.
+    Ref<Object> currentCellSurface(int cellIndex);
     void paintCell(CellId cell, Color color, const TexturePtr& texture);
     void CellAnimate(FADER_STYLE style, CellIds targets, Color initialColor, Color color, float duration,
                      int repetitions);
@@ -425,7 +438,6 @@ private:
     /// The cell across a side and its side that faces back; the cell is null when there is none.
     std::pair<Cell*, CELL_SIDE> across(const Cell& cell, CELL_SIDE side) const;
     CELL_SIDE sideOfEntry(const Cell& from, const Cell& into) const;
-    int GetCellInArea(Rect area, std::vector<int>& cellIndices, float padding, bool checkAllVertices) const;
 
     // pointer/hit_testing.cpp
     std::optional<Ray> pointerRay() const;
@@ -436,6 +448,7 @@ private:
     bool pointerRayHits(bool includeTerrain) const;
     std::optional<Vec3> GetLocalHitFromWorldPosition(Vec3 position) const;
     Cell* GetCellAtLocalPoint(Vec2 point, int territoryIndex = -1) const;
+    bool isFullLattice() const;
     Cell* searchLattice(Vec2 point) const;
     Territory* GetTerritoryAtPoint(Vec3 position, bool worldSpace) const;
     /// From the smallest bounds to the largest.

@@ -27,6 +27,12 @@ int staggered(int step, bool isOffset) {
 
 } // namespace
 
+Geom::Point Lattice::spanInCells() const {
+    if (!isHexagonal()) return {static_cast<double>(columns), static_cast<double>(rows)};
+    if (pointyTop) return {columns + 0.5, (rows - 1) * kHexagonPitch + 1};
+    return {(columns - 1) * kHexagonPitch + 1, rows + 0.5};
+}
+
 std::optional<Lattice::Across> Lattice::GetAdjacentCellCoordinates(int row, int column,
                                                                    CELL_SIDE side) const {
     if (!hasRowsAndColumns()) return std::nullopt;

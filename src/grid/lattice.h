@@ -18,6 +18,9 @@ struct Lattice {
         CELL_SIDE oppositeSide;
     };
 
+    /// How far apart neighbouring lines of hexagons are, in cells.
+    static constexpr double kHexagonPitch = 0.75;
+
     static Lattice of(const GridSettings& settings) {
         return {settings.gridTopology, settings.rowCount, settings.columnCount, settings.pointyTopHexagons,
                 settings.evenLayout};
@@ -32,6 +35,8 @@ struct Lattice {
     int indexOf(int row, int column) const { return row * columns + column; }
     /// Whether a column of flat hexagons is raised, or a row of pointy ones shifted to the right.
     bool isOffset(int line) const { return (line & 1) == static_cast<int>(evenLayout); }
+    /// How many cell widths the grid is across, and how many cell heights high.
+    Geom::Point spanInCells() const;
 
     /// Nothing beyond the grid's edge. A side that the hexagons do not have gives the cell itself.
     std::optional<Across> GetAdjacentCellCoordinates(int row, int column, CELL_SIDE side) const;

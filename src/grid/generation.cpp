@@ -1,0 +1,97 @@
+#include "grid/cellmosaic.h"
+
+#include "engine/core/random.h"
+#include "grid/regular_layout.h"
+
+#include <algorithm>
+
+namespace Mosa {
+namespace {
+
+constexpr int kFewestCells = 2;
+constexpr float kSmallestScale = 1e-4f;
+constexpr float kSmallestHexagon = 1e-5f;
+/// A regular hexagon from side to side, over the same from corner to corner.
+constexpr float kHexagonAspect = 0.8660254f;
+constexpr float kLeastStretch = 0.01f;
+constexpr float kMostStretch = 10;
+
+Vec2 regularHexagonsScale(const Lattice& lattice, float width, Vec2 worldScale) {
+    const Vec2 aspect = lattice.pointyTop ? Vec2{kHexagonAspect, 1} : Vec2{1, kHexagonAspect};
+    Vec2 scale = lattice.spanInCells().vector2() * aspect * std::max(kSmallestHexagon, width / worldScale.x);
+    scale.y *= std::clamp(worldScale.x / worldScale.y, kLeastStretch, kMostStretch);
+    return scale;
+}
+
+} // namespace
+
+void Cellmosaic::CreateCells() {
+    engine::rng().reseed(seed());
+    settings_.numCells = std::max({numTerritories(), kFewestCells, cellCount()});
+    const float curvature = numCells() > MAX_CELLS_FOR_CURVATURE ? 0 : gridCurvature();
+    const int relaxation = numCells() > MAX_CELLS_FOR_RELAXATION ? 1 : gridRelaxation();
+
+    cells = lattice().hasRowsAndColumns()
+                ? createRegularCells(lattice(), curvature)
+                : irregularLayout_.createCells({numCells(), relaxation, curvature, voronoiSites(), voronoiSerializationData()});
+    CellsFindNeighbours(cells);
+    CellsUpdateBounds();
+    pending_.recreateCells = false;
+}
+
+void Cellmosaic::discardCells() {
+    cells.clear();
+    removedCells_.clear();
+    sortedCells_.clear();
+    cellTagged_.clear();
+    pending_.recreateCells = true;
+}
+
+void Cellmosaic::VoronoiSerializeData() {
+    setVoronoiSerializationData(irregularLayout_.bake());
+}
+
+void Cellmosaic::CellUpdateBounds(Cell& cell) const {
+    Region& region = cell.region;
+    if (region.polygon.contours.empty()) return;
+    region.polygon.contours.front().GetVector2Points(gridCenter(), gridScale(), region.points);
+    region.UpdateBounds();
+    cell.scaledCenter = GetScaledVector(cell.center);
+    sortedCells_.clear();
+}
+
+void Cellmosaic::CellsUpdateBounds() {
+    for (const auto& cell : cells) {
+        if (cell) CellUpdateBounds(*cell);
+    }
+}
+
+void Cellmosaic::ComputeGridScale() {
+    const Vec2 worldScale = object()->worldScale();
+    Vec2 scale = gridScale();
+    if (regularHexagons() && lattice().isHexagonal())
+        scale = regularHexagonsScale(lattice(), regularHexagonsWidth(), worldScale);
+    scale = glm::max(scale, kSmallestScale);
+
+    settings_.cellSize = worldScale * scale / Vec2{columnCount(), rowCount()};
+    // Cells that are kept must follow, or hit tests and borders would each see another grid.
+    if (std::exchange(settings_.gridScale, scale) != scale) rescale();
+}
+
+void Cellmosaic::SetScaleByCellSize() {
+    Lattice flatTopped = lattice();
+    flatTopped.pointyTop = false;
+    if (flatTopped.hasRowsAndColumns())
+        settings_.gridScale = cellSize() * flatTopped.spanInCells().vector2() / Vec2{object()->worldScale()};
+}
+
+std::vector<Cell*> Cellmosaic::liveCells() const {
+    std::vector<Cell*> live;
+    live.reserve(cells.size());
+    for (const auto& cell : cells) {
+        if (cell) live.push_back(cell.get());
+    }
+    return live;
+}
+
+} // namespace Mosa
