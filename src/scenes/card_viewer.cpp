@@ -74,6 +74,23 @@ private:
     std::optional<State> shown_;
 };
 
+/// Makes the face in its object open its sub panel to one side, so that it never covers the card that it is
+/// compared with.
+class OpensTo : public Component {
+public:
+    explicit OpensTo(Ref<Object> ShopSpellTile::* side) : side_(side) {}
+
+    void onUpdate() override {
+        for (int i = 0; i < object()->childCount(); ++i) {
+            ShopSpellTile& face = *object()->child(i)->get<ShopSpellTile>();
+            face.subTipL = face.subTipR = face.*side_;
+        }
+    }
+
+private:
+    Ref<Object> ShopSpellTile::* side_;
+};
+
 void buildHeader(Ref<CardView> view, ModeDisplay& display) {
     const Ref<Object> header = Object::create("Header", view->cardGridMasterObj);
     header->setAnchors({anchor::kTopLeft, anchor::kTopRight});
@@ -107,6 +124,8 @@ void buildUpgradeWindow(Ref<CardView> view, ModeDisplay& display) {
         box(window.panel, "Cards", {anchor::kTop, {0, -kDialogHeader - 8}, {580, kCardFaceSize.y}});
     view->beforeUpgradeCardHolder = box(pair, "BeforeUpgrade", {anchor::kLeft, {}, kCardFaceSize});
     view->afterUpgradeCardHolder = box(pair, "AfterUpgrade", {anchor::kRight, {}, kCardFaceSize});
+    view->beforeUpgradeCardHolder->add<OpensTo>(&ShopSpellTile::subTipL);
+    view->afterUpgradeCardHolder->add<OpensTo>(&ShopSpellTile::subTipR);
     picture(pair, "Icons/next", sized(64, 64), kGiltLight);
 
     const Ref<Object> answers =

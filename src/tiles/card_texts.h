@@ -4,6 +4,7 @@
 
 #include "services/localization.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 

@@ -3,6 +3,7 @@
 #include "tiles/tip_rows.h"
 
 #include <string>
+#include <vector>
 
 namespace vell {
 

@@ -18,6 +18,7 @@ constexpr float kTypeHeight = 26;
 // The picture takes the room that the texts leave.
 constexpr float kLeastArtHeight = 60;
 constexpr float kMostArtHeight = 112;
+constexpr float kLargestDescription = 18;
 constexpr float kOrbSize = 42;
 constexpr int kSubPanelRows = 4;
 
@@ -68,11 +69,14 @@ private:
         art->color = fieldColour(skill_);
         pureDamageOrb->setActive(!face->dmg->text.empty() && !face->physicalAtkIconBKG->activeSelf());
 
+        // Measured at its smallest; it grows where the picture at its largest leaves room.
+        face->skillDescription->fontSize = kSmallestText;
         const float flavour = heightOf(face->skillFlavor);
         const float extra = heightOf(face->otherInfo);
         const float room = kCardFaceSize.y - kTitleHeight - kTypeHeight - kMargin - flavour - extra;
         const float artHeight =
             std::clamp(room - heightOf(face->skillDescription) - 6, kLeastArtHeight, kMostArtHeight);
+        face->skillDescription->fontSize = kLargestDescription;
 
         float top = kTitleHeight;
         const auto stack = [&top](Ref<Component> part, float height) {
@@ -146,7 +150,6 @@ void buildTexts(ShopSpellTile& face, Ref<Object> frame) {
         *text = label(frame, Type::Note, {}, {});
         (*text)->color = colors::kWhite;
     }
-    face.skillDescription->alignment = anchor::kTop;
 }
 
 void buildButtons(ShopSpellTile& face) {

@@ -27,7 +27,7 @@ Ref<Object> canvasOf(Ref<Object> object) {
 Ref<TipPanel> TipPanel::create(Ref<Object> parent, std::string name) {
     const Ref<Object> frame = box(parent, std::move(name), {anchor::kTop, {}, {kWidth, 0}});
     frame->setActive(false);
-    frame->add<Image>(resources().sprite("UI/card_frame"));
+    frame->add<Image>(resources().sprite("UI/tip_frame"));
     const Ref<TipPanel> panel = frame->add<TipPanel>();
     panel->text_ = tipText(frame, Type::Body);
     return panel;
