@@ -10,7 +10,9 @@ namespace {
 
 class Hits : public Arena {
 protected:
-    static SkillTraits blow(int damage) { return {.magical = true, .baseAtkDmg = damage, .castOnEnemy = true}; }
+    static SkillTraits blow(int damage) {
+        return {.magical = true, .baseAtkDmg = damage, .castOnEnemy = true};
+    }
 
     /// Plays one card of the hero's at the first enemy.
     void play(SkillTraits traits) {
@@ -24,7 +26,7 @@ protected:
         game().waitUntil("the ability ends", [] { return !Game::isShown("Ability"); });
     }
 
-    /// Whom and with what the first enemy would attack, over many turns.
+    /// Lets the first enemy choose its skill and target again and again, without playing them.
     void forManyTurns(const std::function<void()>& check) {
         for (int turn = 0; turn < 40; ++turn) {
             enemy()->enemyAttack();
@@ -109,8 +111,10 @@ TEST_F(Hits, LightningAndFlaskTouchTheirNumberOfTimes) {
         int enemies, damage;
     };
     StatusEffect* acid = makeStatus({.isDebuff = true, .duration = 1});
-    for (const Case row : {Case{Ability::ChainLightning, 1, 3}, {Ability::ChainLightning, 3, 4 * 3},
-                           {Ability::ChainLightningUpg, 2, 5 * 7}, {Ability::BouncingFlask, 1, 6 * 3},
+    for (const Case row : {Case{Ability::ChainLightning, 1, 3},
+                           {Ability::ChainLightning, 3, 4 * 3},
+                           {Ability::ChainLightningUpg, 2, 5 * 7},
+                           {Ability::BouncingFlask, 1, 6 * 3},
                            {Ability::BouncingFlaskUpg, 3, 12 * 3}}) {
         begin({.attributes = 3, .enemies = std::vector(row.enemies, makeEnemy(kDummyHp))});
         cast({.thisAbility = row.ability, .statusEffectsFromAbility = {acid}}, enemy());

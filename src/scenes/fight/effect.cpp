@@ -31,9 +31,10 @@ public:
 
     // Only now has a card had the chance to arm it.
     void onStart() override {
-        if (const Ref<Projectile> hit = sibling<Projectile>(); hit && !hit->instantTransfer) {
-            flight_ = hit;
-            const Vec3 course = hit->endingPos - hit->startingPos;
+        hit_ = sibling<Projectile>();
+        if (hit_ && !hit_->instantTransfer) {
+            flying_ = true;
+            const Vec3 course = hit_->endingPos - hit_->startingPos;
             object()->setRotation(fromEuler({0, 0, glm::degrees(std::atan2(course.y, course.x))}));
         } else if (object()->position().x < 0) {
             // Blows reach the party from the right.
@@ -42,11 +43,11 @@ public:
     }
 
     void onLateUpdate() override {
-        if (flight_) {
-            flight_->moveProjectile ? spinMissile() : land();
-        } else if ((timeLeft_ -= deltaTime()) < 0) {
-            object()->destroy();
-        }
+        // However short the effect, it must not take a hit with it that has yet to land.
+        if (hit_ && hit_->moveProjectile) return spinMissile();
+        if (flying_) land();
+        timeLeft_ -= deltaTime();
+        if (timeLeft_ < 0) object()->destroy();
     }
 
 private:
@@ -63,7 +64,7 @@ private:
     }
 
     void land() {
-        flight_ = nullptr;
+        flying_ = false;
         timeLeft_ = afterglow_;
         if (missile_) missile_->setActive(false);
         for (const Ref<ParticleSystem> layer : object()->getAllInChildren<ParticleSystem>())
@@ -71,7 +72,8 @@ private:
     }
 
     const EffectLook& look_;
-    Ref<Projectile> flight_;
+    Ref<Projectile> hit_;
+    bool flying_ = false;
     Ref<Object> missile_;
     float timeLeft_ = 0;
     float afterglow_ = 0;

@@ -15,20 +15,22 @@ constexpr float kShowTime = 1.1f;
 /// The pool shows five texts a second at most, so it never needs more.
 constexpr int kPoolSize = 6;
 constexpr float kFirstLane = -34;
-constexpr float kLaneHeight = 24;
+constexpr float kLaneHeight = 26;
 
 /// Each text has a lane of its own, so that those in quick succession over one unit stay readable.
 Ref<DmgNum> addFloatingText(Ref<Object> pool, int lane) {
     const Ref<Object> holder = box(pool, "FloatingText", {});
     holder->setActive(false);
     const Vec2 offset{lane % 2 == 0 ? 10 : -10, kFirstLane - kLaneHeight * lane};
-    const Ref<Text> text = label(holder, Type::Number, {}, {anchor::kCenter, offset, {320, 48}});
-    text->fontSize = 32;
+    const Ref<Text> text = label(holder, Type::Number, {}, {anchor::kCenter, offset, {190, 52}});
+    // Numbers keep this size; longer notices shrink to fit.
+    text->fontSize = 40;
+    text->color = colors::kWhite;
     text->outline.width = 3;
 
     const Ref<DmgNum> number = holder->add<DmgNum>();
     number->text = text;
-    number->damageGradient = {Color::hex(0xffb3a0), Color::hex(0xf2333d)};
+    number->damageGradient = {Color::hex(0xffd9cc), Color::hex(0xff4a4a)};
     number->critGradient = {Color::hex(0xfff6c2), Color::hex(0xff8a1e)};
     number->healGradient = {Color::hex(0xe2ffc4), Color::hex(0x52cf4a)};
     number->manaGradient = {Color::hex(0xd2efff), kMana};
@@ -39,8 +41,10 @@ Ref<DmgNum> addFloatingText(Ref<Object> pool, int lane) {
         text->object()->setLocalScale(blend(1.5f, 1.0f, ease::out(t / 0.15f)));
         text->color.a = 1 - ease::between(t, 0.7f, 1);
     };
-    holder->add<Animator>()->addState(
-        {.name = "Float", .duration = kShowTime, .pose = pose, .events = {{1, [number] { number->disableThis(); }}}});
+    holder->add<Animator>()->addState({.name = "Float",
+                                       .duration = kShowTime,
+                                       .pose = pose,
+                                       .events = {{1, [number] { number->disableThis(); }}}});
     return number;
 }
 

@@ -37,7 +37,8 @@ float scaleOf(UnitSize size) {
 
 Ref<SpriteRenderer> addPicture(Ref<Object> parent, std::string name, const Sprite* sprite, int order,
                                Vec2 pivot = anchor::kBottom) {
-    const Ref<SpriteRenderer> picture = Object::create(std::move(name), parent)->add<SpriteRenderer>(sprite, order);
+    const Ref<SpriteRenderer> picture =
+        Object::create(std::move(name), parent)->add<SpriteRenderer>(sprite, order);
     picture->pivot = pivot;
     return picture;
 }
@@ -50,10 +51,12 @@ void topple(const SpriteRenderer& figure, float backwards) {
     body->setLocalScale(figure.object()->worldScale());
     const auto pose = [=](float t) {
         body->setRotation(fromEuler({0, 0, -backwards * 86 * ease::in(t / 0.8f)}));
-        fallen->color = blend(kWound, theme::kIron, t).withAlpha(1 - ease::between(t, 0.7f, 1));
+        fallen->color = blend(kWound, theme::kIronLight, 3 * t).withAlpha(1 - ease::between(t, 0.7f, 1));
     };
-    body->add<Animator>()->addState(
-        {.name = "Topple", .duration = kToppleTime, .pose = pose, .events = {{1, [body] { body->destroy(); }}}});
+    body->add<Animator>()->addState({.name = "Topple",
+                                     .duration = kToppleTime,
+                                     .pose = pose,
+                                     .events = {{1, [body] { body->destroy(); }}}});
 }
 
 /// How the figure stands at one moment, as if it faced right.
@@ -73,12 +76,13 @@ public:
     Standee(Ref<Player> unit, const Sprite& shape, float scale) : unit_(unit), scale_(scale) {
         const Vec2 size = shape.size / kPixelsPerUnit;
         base_ = Object::create("Standee", unit->object());
-        const Ref<SpriteRenderer> shadow =
-            addPicture(base_, "Shadow", resources().sprite("UI/shadow"), stageOrder::kShadows, anchor::kCenter);
+        const Ref<SpriteRenderer> shadow = addPicture(base_, "Shadow", resources().sprite("UI/shadow"),
+                                                      stageOrder::kShadows, anchor::kCenter);
         shadow->object()->setLocalScale({size.x * 0.75f, 1, 1});
 
         rig_ = Object::create("Rig", base_);
-        halo_ = addPicture(rig_, "Halo", resources().sprite("UI/glow"), stageOrder::kShadows + 1, anchor::kCenter);
+        halo_ = addPicture(rig_, "Halo", resources().sprite("UI/glow"), stageOrder::kShadows + 1,
+                           anchor::kCenter);
         halo_->object()->setLocalPosition({0, size.y / 2, 0});
         halo_->object()->setLocalScale({size * 1.25f, 1});
         flash_ = addPicture(rig_, "Flash", nullptr, stageOrder::kLungingUnit + 1);
@@ -107,7 +111,9 @@ public:
         const bool onStage = unit_->isAlive && !unit_->forRefOnly && unit_->hpBar && unit_->playerManequin;
         if (onStage != base_->activeSelf()) {
             base_->setActive(onStage);
-            arrival_ = lungeLeft_ = 0;
+            lungeLeft_ = 0;
+            // An illusion that grew into its place would be known at once.
+            arrival_ = unit_->isIllusion ? 1 : 0;
             if (onStage) figure_ = unit_->playerManequin->get<SpriteRenderer>();
         }
         if (!onStage) return;
@@ -142,7 +148,7 @@ private:
         const float hover = hovered_ ? 0.3f : 0;
         figure_->color = blend(colors::kWhite, kWound, pose.wound);
         halo_->color = theme::kGiltLight.withAlpha(std::max(pose.glow, hover));
-        const float flash = std::max({ease::in(pose.wound), pose.glow / 3, hover / 3});
+        const float flash = std::max({0.6f * ease::in(pose.wound), pose.glow / 3, hover / 3});
         flash_->sprite = flash > 0 ? figure_->sprite : nullptr;
         flash_->color = colors::kWhite.withAlpha(flash);
     }
@@ -167,7 +173,8 @@ Pose breathing(float t) {
 Pose striking(float t) {
     const float drawBack = ease::pulse(ease::between(t, 0, 0.35f));
     const float blow = ease::pulse(ease::between(t, 0.25f, 1));
-    return {.shift = {0.1f * blow - 0.45f * (1 - ease::in(t)), 0.25f * drawBack}, .lean = 16 * blow - 10 * drawBack};
+    return {.shift = {0.1f * blow - 0.45f * (1 - ease::in(t)), 0.25f * drawBack},
+            .lean = 16 * blow - 10 * drawBack};
 }
 
 Pose casting(float t) {
@@ -177,7 +184,10 @@ Pose casting(float t) {
 
 Pose flinching(float t) {
     const float force = 1 - ease::out(t);
-    return {.shift = {-0.25f * force, 0}, .lean = -9 * force * std::cos(3 * kPi * t), .stretch = -0.07f * force, .wound = 1 - t};
+    return {.shift = {-0.25f * force, 0},
+            .lean = -9 * force * std::cos(3 * kPi * t),
+            .stretch = -0.07f * force,
+            .wound = 1 - t};
 }
 
 void animate(Ref<Player> unit, Ref<Standee> standee) {
@@ -185,16 +195,22 @@ void animate(Ref<Player> unit, Ref<Standee> standee) {
         return [standee, poseAt](float t) { standee->pose = poseAt(t); };
     };
     // No two neighbours breathe in step.
-    const float breathTime = kBreathTime * Random(static_cast<std::int64_t>(unit->identity())).range(0.85f, 1.15f);
+    const float breathTime =
+        kBreathTime * Random(static_cast<std::int64_t>(unit->identity())).range(0.85f, 1.15f);
 
     Animator& animator = *unit->object()->add<Animator>();
     animator.addState({.name = "Idle", .duration = breathTime, .pose = posing(breathing), .loop = true});
-    animator.addState({.name = "Atk1", .duration = 0.55f, .pose = posing(striking),
-                       .events = {{0, [standee] { standee->beginLunge(); }}}, .next = "Idle"});
+    animator.addState({.name = "Atk1",
+                       .duration = 0.55f,
+                       .pose = posing(striking),
+                       .events = {{0, [standee] { standee->beginLunge(); }}},
+                       .next = "Idle"});
     animator.addState({.name = "Cast", .duration = 0.85f, .pose = posing(casting), .next = "Idle"});
     animator.addState({.name = "Hurt", .duration = 0.35f, .pose = posing(flinching), .next = "Idle"});
-    animator.addState({.name = "Death", .duration = kToppleTime,
-                       .events = {{0, [standee] { standee->fall(); }}, {0.8f, [unit] { unit->createDeathPoof(); }}}});
+    animator.addState(
+        {.name = "Death",
+         .duration = kToppleTime,
+         .events = {{0, [standee] { standee->fall(); }}, {0.8f, [unit] { unit->createDeathPoof(); }}}});
 }
 
 void buildUnit(Ref<Object> object, Unit* kind) {
@@ -203,8 +219,10 @@ void buildUnit(Ref<Object> object, Unit* kind) {
     const Ref<Standee> standee = object->add<Standee>(unit, *kind->sprite, scale);
     animate(unit, standee);
 
-    for (const Sprite* sprite : kind->body.playerManequins) unit->playerManequins.push_back(standee->addFigure(sprite));
-    for (const Sprite* sprite : kind->body.allyManequins) unit->allyManequins.push_back(standee->addFigure(sprite));
+    for (const Sprite* sprite : kind->body.playerManequins)
+        unit->playerManequins.push_back(standee->addFigure(sprite));
+    for (const Sprite* sprite : kind->body.allyManequins)
+        unit->allyManequins.push_back(standee->addFigure(sprite));
     // The figure of every unit for which no class is chosen.
     unit->playerManequin = standee->addFigure(kind->sprite);
     unit->playerManequin->setActive(unit->playerManequins.empty() && unit->allyManequins.empty());

@@ -56,7 +56,8 @@ Gauge addGauge(Ref<Object> bar, Color color, Vec2 edge, float height) {
 }
 
 void buildCombinedBar(Ref<Object> bar) {
-    const Ref<Object> block = box(bar, "Gauges", {anchor::kCenter, {0, 3}, {kBarWidth, kHpHeight + kManaHeight - 1}});
+    const Ref<Object> block =
+        box(bar, "Gauges", {anchor::kCenter, {0, 3}, {kBarWidth, kHpHeight + kManaHeight - 1}});
     const Gauge mana = addGauge(block, kMana, anchor::kBottom, kManaHeight);
     const Gauge hp = addGauge(block, kHealth, anchor::kTop, kHpHeight);
     hp.digits->fontSize = kDigitSize + 1;
@@ -79,7 +80,8 @@ void buildStatusIcon(Ref<Object> icon) {
 }
 
 void buildBuffBar(Ref<Object> bar) {
-    bar->add<StatusEffects>()->statusEffectPrefab = resources().definePrefab("Fight/StatusIcon", buildStatusIcon);
+    bar->add<StatusEffects>()->statusEffectPrefab =
+        resources().definePrefab("Fight/StatusIcon", buildStatusIcon);
 }
 
 /// Further rows hang down over the standee.
@@ -93,7 +95,12 @@ void buildIconBar(Ref<Object> bar) {
 } // namespace
 
 void addBarGenerator(Ref<Object> canvas) {
-    AssignBarToUnit& generator = *box(canvas, std::string(AssignBarToUnit::kObjectName), filling())->add<AssignBarToUnit>();
+    AssignBarToUnit& generator =
+        *box(canvas, std::string(AssignBarToUnit::kObjectName), filling())->add<AssignBarToUnit>();
+    generator.HpBarPrefab = resources().definePrefab(
+        "Fight/HpBar", [](Ref<Object> bar) { addGauge(bar, kHealth, anchor::kCenter, kHpHeight); });
+    generator.ManaBarPrefab = resources().definePrefab(
+        "Fight/ManaBar", [](Ref<Object> bar) { addGauge(bar, kMana, anchor::kCenter, kManaHeight); });
     generator.HPandManaBarPrefab = resources().definePrefab("Fight/HPandManaBar", buildCombinedBar);
     generator.BuffBarPrefab = resources().definePrefab("Fight/BuffBar", buildBuffBar);
     generator.DeBuffBarPrefab = resources().definePrefab("Fight/DeBuffBar", buildIconBar);
