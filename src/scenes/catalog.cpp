@@ -37,6 +37,7 @@ void defineGame(languageSetting language) {
     });
 
     // The world
+    scenes().define("WorldMap", buildWorldMapScene);
 }
 
 } // namespace vell

@@ -21,5 +21,6 @@ void buildCardViewerScene();
 // Before and after a run
 
 // The world
+void buildWorldMapScene();
 
 } // namespace vell

@@ -19,7 +19,7 @@ void RunData::setClassChoice(playerClass choice) {
 
 // The slots need no clearing: their managers went with the last engine.
 void RunData::reset() {
-    clear(playersClass, currentWorld, currentTier, tierIndex, ascensionLv, playerLv, randomSeed,
+    clear(playersClass, currentWorld, currentTier, tierIndex, ascensionLv, playerLv, randomSeed, randomState,
           enemiesFought, bossDefeated, listOfShopsVisited, currentHeroSkillList);
     clear(gridMasks, tier1EnemiesOrder, tier2EnemiesOrder, tier4EnemiesOrder, tier5EnemiesOrder,
           tier7EnemiesOrder, foundEventOrder, eventNumPointer);

@@ -55,6 +55,8 @@ struct RunData {
     static inline int playerLv = 0;
     /// Of the run's maps; 0 until one is drawn.
     static inline int randomSeed = 0;
+    /// A seed that `GridExperiment::initRandState` keeps; 0 until it is first called.
+    static inline int randomState = 0;
     /// Cleared when a run ends.
     static inline int enemiesFought = 0;
     /// A boss has died since launch.
