@@ -6,6 +6,7 @@
 #include "run/top_bar_unit_info_holder.h"
 #include "services/keys.h"
 #include "support/run_test.h"
+#include "tiles/card_view.h"
 
 namespace vell::test {
 namespace {
@@ -126,6 +127,15 @@ TEST_F(TopBarTest, TwoQuickPressesLoadAMissingSceneOnce) {
     topBar().openCardView();
     game().step(2);
     EXPECT_EQ(builds, 1);
+}
+
+TEST_F(TopBarTest, ACardServiceWaitsForTheViewerToLoad) {
+    inventory().createCardGiveToPlayer(0, false, false, false);
+    topBar().debugCardUpgrade();
+    game().waitForScene("CardViewer");
+    game().step();
+    EXPECT_EQ(RunData::cardView->numUpgrades, 2);
+    EXPECT_TRUE(Game::shows("250"));
 }
 
 } // namespace

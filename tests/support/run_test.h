@@ -6,10 +6,9 @@
 #include "run/gear_generator.h"
 #include "run/player_inventory.h"
 #include "run/top_bar.h"
+#include "support/fight.h"
 #include "support/game_test.h"
 #include "worldmap/grid_click_detector.h"
-
-#include <deque>
 
 namespace vell::test {
 
@@ -47,15 +46,15 @@ protected:
         return object->get<Player>();
     }
 
-    Ref<Player> joinAlly(std::string name = "Ally") {
-        Unit& kind = kinds_.emplace_back();
+    static Ref<Player> joinAlly(std::string name = "Ally") {
+        Unit& kind = *keep(Unit{});
         kind.unitName = std::move(name);
         kind.body.traits.ally = true;
         return join(&kind);
     }
 
-    Artifact* giveArtifact(artifactType type) {
-        Artifact& artifact = artifacts_.emplace_back();
+    static Artifact* giveArtifact(artifactType type) {
+        Artifact& artifact = *keep(Artifact{});
         artifact._artifactType = type;
         inventory().getArtifactList().push_back(&artifact);
         return &artifact;
@@ -74,10 +73,6 @@ protected:
         map->setActive(false);
         return RunData::gridClick = map->add<GridClickDetector>();
     }
-
-private:
-    std::deque<Unit> kinds_;
-    std::deque<Artifact> artifacts_;
 };
 
 } // namespace vell::test

@@ -94,7 +94,7 @@ void buildPlace(Ref<Object> party, int place, Ref<PlayerInventory> inventory, Re
 
     if (place > 0) {
         const Ref<Button> kick =
-            iconButton(line, "Kick" + number, "Icons/kick", {anchor::kBottomLeft, {100, 16}, {44, 44}});
+            button(line, "Kick" + number, "inventory.kick", {anchor::kBottomLeft, {100, 12}, {88, 44}});
         kick->clicked.connect([inventory, place] { inventory->kickAlly(place); });
         look->kick = kick->object()->add<CanvasGroup>();
     }

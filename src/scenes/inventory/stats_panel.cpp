@@ -21,7 +21,7 @@ constexpr float kLinePitch = 33;
 constexpr float kLinesHeight = kLinePitch * kLineIcons.size();
 
 constexpr int kSkillIcons = 6;
-constexpr float kSkillIconSize = 56;
+constexpr float kSkillScale = 0.75f;
 
 /// Shows only the parts of the panel that have something to say.
 struct StatsLook : Component {
@@ -63,16 +63,17 @@ Ref<Text> buildLines(Ref<Object> parent, const Place& place) {
 }
 
 void buildSkillIcons(Ref<Object> parent, Ref<PlayerInventory> inventory) {
-    const Ref<LineLayout> skills = row(parent, "Skills", {anchor::kBottom, {0, 14}, {290, kSkillIconSize}},
-                                       kSkillIconSize - kCardSize + 6);
+    // A card sets its own scale under the pointer, so it is the row that shrinks.
+    const Ref<LineLayout> skills =
+        row(parent, "Skills", {anchor::kBottom, {0, 16}, {290 / kSkillScale, kCardSize}}, 6);
+    skills->squeeze = true;
+    skills->object()->setLocalScale(kSkillScale);
     for (int index = 0; index < kSkillIcons; ++index) {
         const Ref<Object> icon = Object::create("AllySkill" + std::to_string(index), skills->object());
         buildCard(icon);
-        icon->setLocalScale(kSkillIconSize / kCardSize);
         icon->setActive(false);
         inventory->listOfSkillsInspect.push_back(icon->get<Item>());
     }
-    skills->squeeze = true;
 }
 
 } // namespace

@@ -20,6 +20,7 @@ class ActionList : public Component {
 public:
     explicit ActionList(Key key) : key_(key) {}
 
+    void onEnable() override { onUpdate(); }
     void onUpdate() override {
         std::vector<Ref<DeveloperAction>> offered;
         for (DeveloperAction* action : DeveloperAction::allActive()) {

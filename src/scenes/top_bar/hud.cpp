@@ -20,7 +20,7 @@ constexpr float kWidgetGap = 4;
 constexpr float kPartyWidth = PlayerInventory::kMaxPartySize * (kWidgetSize.x + kWidgetGap);
 constexpr float kArtifactsLeft = 268;
 
-/// One row of artifacts while they fit, then two rows of smaller ones, which move closer as more come.
+/// One row of artifacts while they fit, then two rows of smaller ones, which shrink as more come.
 class ArtifactRack : public Layout {
 protected:
     std::vector<Rect> measure(const std::vector<Ref<Object>>& children, Vec2 room) const override {
@@ -29,8 +29,8 @@ protected:
         const int count = countOf(children);
         const bool oneRow = static_cast<float>(count) * kPitch <= room.x;
         const int columns = oneRow ? count : (count + 1) / 2;
-        const float side = oneRow ? kSide : room.y / 2;
-        const Vec2 pitch{oneRow ? kPitch : std::min(side + 2, room.x / static_cast<float>(columns)), side};
+        const float side = oneRow ? kSide : std::min(room.y / 2, room.x / static_cast<float>(columns));
+        const Vec2 pitch{oneRow ? kPitch : side, side};
 
         std::vector<Rect> cells;
         for (int index = 0; index < count; ++index) {
