@@ -138,6 +138,7 @@ void MapRewardCreator::giveMonster(Ref<Object> btn, const Prefab* monster) {
     unit->setBonusHPFromPlayer(party.hero()->getUnitTotalStat(statType::wisdom));
     unit->setRefAndMakeNotPlayable();
     unit->setupPlayer();
+    unit->setInitialStats(); // An enemy has no attributes, and would join without the health they give.
     unit->setInitialHpManaPlayer();
 
     enemyRecruitHolder->assignRecruit(joiner);

@@ -62,14 +62,26 @@ private:
     const Artifact* shown_ = nullptr;
 };
 
+/// Shows its text once a card of the choice has been taken.
+class ChoiceMadeNote : public Component {
+public:
+    ChoiceMadeNote(Ref<MapRewardCreator> window, Ref<Text> text) : window_(window), text_(text) {}
+
+    void onLateUpdate() override { text_->setEnabled(window_->choiceOfCardsChosen); }
+
+private:
+    Ref<MapRewardCreator> window_;
+    Ref<Text> text_;
+};
+
 Ref<Object> hiddenPanel(Ref<Object> stack, std::string name, const Caption& title, Vec2 size) {
     const Ref<Object> panel = titledPanel(stack, std::move(name), title, size);
     panel->setActive(false);
     return panel;
 }
 
-void footnote(Ref<Object> panel, const Caption& caption) {
-    label(panel, Type::Body, caption, {anchor::kBottom, {0, 16}, {panel->size().x - 48, 52}});
+Ref<Text> footnote(Ref<Object> panel, const Caption& caption) {
+    return label(panel, Type::Body, caption, {anchor::kBottom, {0, 16}, {panel->size().x - 48, 52}});
 }
 
 /// Lights the panel from behind its contents, without spilling over its frame.
@@ -114,6 +126,8 @@ void buildCardPanel(Ref<Object> stack, MapRewardCreator& window) {
 void buildCardChoicePanel(Ref<Object> stack, Ref<MapRewardCreator> window) {
     const Ref<Object> panel = hiddenPanel(stack, "CardChoicePanel", "reward.choiceTitle", {820, 446});
     spotlight(panel, {0, 12}, 300);
+    panel->add<ChoiceMadeNote>(window, footnote(panel, "reward.cardAdded"));
+
     const Ref<Button> skip =
         button(panel, "SkipCards", {},
                {anchor::kBottom, {0, -kNextButtonGap - kNextButtonSize.y}, {340, kNextButtonSize.y}});
@@ -141,7 +155,7 @@ void buildGearPanel(Ref<Object> stack, MapRewardCreator& window) {
 }
 
 void captionOffer(Ref<ArtifactHolder> holder, Ref<Object> prompt) {
-    constexpr float kHeight = 164;
+    constexpr float kHeight = 184;
     const Ref<OfferCaption> caption = holder->object()->add<OfferCaption>();
     caption->holder = holder;
     caption->prompt = prompt;
@@ -157,8 +171,8 @@ void captionOffer(Ref<ArtifactHolder> holder, Ref<Object> prompt) {
 }
 
 void buildArtifactPanel(Ref<Object> stack, MapRewardCreator& window) {
-    const Ref<Object> panel = hiddenPanel(stack, "ArtifactPanel", "reward.artifactTitle", {820, 410});
-    spotlight(panel, {0, 49}, 220);
+    const Ref<Object> panel = hiddenPanel(stack, "ArtifactPanel", "reward.artifactTitle", {820, 430});
+    spotlight(panel, {0, 59}, 220);
     window.artifactChoice =
         artifactPicker(panel, "ArtifactChoice", filling({140, 24, 140, kDialogHeader}), kArtifactsOffered);
     window.artifactChoice->artifactTitle->fontSize = 28;

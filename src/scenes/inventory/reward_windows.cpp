@@ -62,7 +62,7 @@ void buildRewardRow(Ref<Object> row) {
     row->setSize(kRewardRowSize);
     const Ref<Object> face = buttonFace(blankButton(row, "Claim", filling()));
     picture(face, "UI/button_iron", filling());
-    picture(face, "UI/slot_glow", filling(Insets::all(-2)), kGilt);
+    picture(face, "UI/slot_glow", filling(Insets::all(-2)), kGilt.withAlpha(0.6f));
     iconAndText(face, 18, Type::Heading);
 }
 

@@ -41,12 +41,15 @@ public:
         const Vec2 core{radius_ * 0.7f};
         painter.paint(light, Quad::of(Rect::between(-core, core), color), Blend::Additive);
 
+        // Faint where they all meet, or their sum would outshine whatever stands before them.
+        const Color root = color.withAlpha(color.a * 0.15f);
+        const Color tipColor = color.withAlpha(color.a * 2.4f);
         const auto turn = static_cast<float>(std::fmod(gameTime().realNow / kSecondsPerTurn, 1));
         for (int ray = 0; ray < kCount; ++ray) {
             const float angle = 2 * kPi * (turn + static_cast<float>(ray) / kCount);
             const Vec2 tip = Vec2{std::cos(angle), std::sin(angle)} * radius_ * (ray % 2 == 0 ? 1.3f : 0.95f);
             const Vec2 side = Vec2{tip.y, -tip.x} * 0.07f;
-            painter.paint(light, {{-side, tip - side, tip + side, side}, kUpperHalf, color, color},
+            painter.paint(light, {{-side, tip - side, tip + side, side}, kUpperHalf, root, tipColor},
                           Blend::Additive);
         }
     }
@@ -79,7 +82,7 @@ void sparkles(Ref<Object> parent, Vec2 offset, float reach, Color color) {
     style.lifetime = {0.9f, 1.9f};
     style.speed = {reach * 0.5f, reach * 2};
     style.drag = 2;
-    style.gravity = {0, -reach * 0.4f};
+    style.gravity = {0, reach * 0.25f};
     style.size = {10, 26};
     style.growth = 0.4f;
     style.spin = {-160, 160};
