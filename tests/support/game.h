@@ -22,7 +22,7 @@ struct GameOptions {
     std::int64_t seed = 1;
     Vec2i screen{1280, 720};
     /// Empty keeps the stores in memory.
-    std::filesystem::path profile;
+    std::filesystem::path profile{};
     /// Sets up the real renderer, off screen, which `screenshot` needs.
     bool rendered = false;
 };

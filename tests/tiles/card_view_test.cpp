@@ -1,6 +1,7 @@
 #include "tiles/card_view.h"
 
 #include "engine/storage/stores.h"
+#include "run/choose_hero.h"
 #include "run/player_inventory.h"
 #include "run/top_bar.h"
 #include "support/run_test.h"
@@ -139,6 +140,22 @@ TEST_F(CardViewer, TheStartingDeckIsEditedAmongDiscoveredCardsAndSaved) {
     RunData::UnlockedDeckEditSkills.push_back(5);
     RunData::cardView->activateCardChooser();
     EXPECT_TRUE(Game::shows(translated(5, langugeType::CARDTITLE)));
+}
+
+TEST_F(CardViewer, RemovingTheLastCardShowsTheDesignersDeckThatTakesItsPlace) {
+    const Ref<Object> page = Object::create("HeroPage");
+    page->setActive(false);
+    RunData::heroChooser = page->add<ChooseHero>();
+    RunData::heroChooser->listOfSkills = loadPlayerSkills();
+    RunData::heroChooser->warriorStartDeck = {1, 2, 3, 4, 5};
+    RunData::heroChooser->selHeroDeckPreview = page;
+    RunData::currentHeroSkillList = RunData::UnlockedDeckEditSkills = {0};
+    open({});
+    view->activateCardChooser();
+
+    view->libraryOfCards[0]->removeFromDeck();
+    EXPECT_TRUE(view->libraryOfCards[1]->removeFromDeckBtn->isShown());
+    EXPECT_FALSE(view->libraryOfCards[0]->addToDeckBtn->isShown());
 }
 
 } // namespace

@@ -23,7 +23,7 @@ struct Place {
     Vec2 at = anchor::kCenter;
     Vec2 offset{};
     Vec2 size{};
-    std::optional<Insets> margin;
+    std::optional<Insets> margin{};
 };
 
 /// All of the parent, less a margin.
