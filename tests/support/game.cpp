@@ -2,13 +2,13 @@
 
 #include "engine/input/pointer.h"
 #include "engine/physics/collider.h"
-#include "engine/platform/window.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/scheduler.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"
 #include "scenes/catalog.h"
 #include "scenes/services/services.h"
+#include "support/offscreen_window.h"
 
 namespace vell::test {
 namespace {
@@ -20,10 +20,7 @@ EngineSetup setupFor(const GameOptions& options) {
     EngineSetup setup;
     setup.profileFolder = options.profile;
     setup.display->resize(options.screen);
-    if (options.rendered) {
-        setup.display = std::make_unique<Window>(
-            WindowOptions{.size = options.screen, .offscreen = true, .drawOnDemand = true});
-    }
+    if (options.rendered) setup.display = engine::test::offscreenWindow({.size = options.screen});
     setup.clock = [seed = options.seed] { return seed * 1'000'003 + gameTime().frame; };
     return setup;
 }
@@ -56,8 +53,7 @@ Game::Target::Target(std::string_view name) : object(Object::find(name)) {
 }
 
 Game::Game(GameOptions options)
-    : options_(std::move(options)), driverLeaks_(engine::test::ignoreDriverLeaks(options_.rendered)),
-      engine_(setupFor(options_)) {
+    : options_(std::move(options)), engine_(setupFor(options_)) {
     RunData::reset();
     defineGame(options_.language);
     scheduler().build([this] { buildPersistentServices(options_.language); });

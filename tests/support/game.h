@@ -4,11 +4,9 @@
 #include "engine/input/input.h"
 #include "services/localization.h"
 #include "services/run_data.h"
-#include "support/driver_leaks.h"
 
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -98,7 +96,6 @@ private:
     void send(const InputEvent& event);
 
     GameOptions options_;
-    std::optional<engine::test::DriverLeaksIgnored> driverLeaks_;
     Engine engine_;
     Vec2 position_{};
     bool touch_ = false;

@@ -20,22 +20,19 @@ GlWindow::Video::Video(bool offscreen) {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     } else if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY")) {
         // Wayland cannot be there, and its library would print a complaint of its own if it were tried.
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,android,dummy");
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,android");
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    if (!started)
-        throw FatalError(fmt::format("there is no display to open a window on: {}", SDL_GetError()));
 
-    // Without a display SDL does not fail, but falls back to a driver that shows nothing.
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if (!offscreen && (driver == "offscreen" || driver == "dummy")) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw FatalError("there is no display to open a window on");
-    }
+    // Without a display SDL need not fail, but may fall back to a driver that shows nothing.
+    const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
+    if (started && (offscreen || (driver != "offscreen" && driver != "dummy"))) return;
+    if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw FatalError("there is no display to open a window on");
 }
 
 GlWindow::GlWindow(const WindowOptions& options) : video_(options.offscreen) {

@@ -4,7 +4,6 @@
 #include "engine/engine.h"
 #include "engine/platform/event_translator.h"
 #include "engine/platform/window.h"
-#include "support/driver_leaks.h"
 #include "support/error_watch.h"
 
 #include <SDL_mixer.h>
@@ -34,7 +33,6 @@ private:
 };
 
 TEST(Window, RefusesToRunUnseen) {
-    [[maybe_unused]] const DriverLeaksIgnored driverLeaks{};
     const ScopedVariable driver("SDL_VIDEODRIVER", "offscreen");
     EXPECT_THAT([] { Window{}; }, ThrowsMessage<FatalError>(HasSubstr("no display")));
 }

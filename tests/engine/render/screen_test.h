@@ -1,11 +1,10 @@
 #pragma once
 
 #include "engine/engine.h"
-#include "engine/platform/window.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "support/driver_leaks.h"
 #include "support/error_watch.h"
+#include "support/offscreen_window.h"
 
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
@@ -32,7 +31,7 @@ inline int difference(const Bitmap& a, const Bitmap& b) {
 /// An engine that draws off screen at the design size, so that a canvas's units are pixels.
 class ScreenTest : public ::testing::Test {
 protected:
-    explicit ScreenTest(bool preferEs = false) : engine(setupWith(preferEs)) { canvas->add<Canvas>(); }
+    explicit ScreenTest(bool preferEs = false) : engine({.display = offscreenWindow({.preferEs = preferEs})}) { canvas->add<Canvas>(); }
 
     void TearDown() override { EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR}); }
 
@@ -62,16 +61,9 @@ protected:
         return eye->add<Camera>();
     }
 
-    DriverLeaksIgnored driverLeaks;
     ErrorWatch errors;
     Engine engine;
     Ref<Object> canvas = Object::create("Canvas");
-
-private:
-    static EngineSetup setupWith(bool preferEs) {
-        return {.display = std::make_unique<Window>(
-                    WindowOptions{.offscreen = true, .drawOnDemand = true, .preferEs = preferEs})};
-    }
 };
 
 } // namespace engine::test
