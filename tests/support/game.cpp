@@ -52,8 +52,7 @@ Game::Target::Target(std::string_view name) : object(Object::find(name)) {
     if (!object) throw ScriptFailure(fmt::format("nothing named \"{}\" is shown", name));
 }
 
-Game::Game(GameOptions options)
-    : options_(std::move(options)), engine_(setupFor(options_)) {
+Game::Game(GameOptions options) : options_(std::move(options)), engine_(setupFor(options_)) {
     RunData::reset();
     defineGame(options_.language);
     scheduler().build([this] { buildPersistentServices(options_.language); });

@@ -23,7 +23,8 @@ const Mesh* LineRenderer::shape(Vec3 viewDirection) {
         vertices.insert(vertices.end(), {worldPoint(i) - left, worldPoint(i) + left});
         uvs.insert(uvs.end(), {{along, 0}, {along, 1}});
         tints.insert(tints.end(), 2, blend(startColor, endColor, along));
-        if (const int at = 2 * i; i > 0) indices.insert(indices.end(), {at - 2, at - 1, at + 1, at - 2, at + 1, at});
+        if (const int at = 2 * i; i > 0)
+            indices.insert(indices.end(), {at - 2, at - 1, at + 1, at - 2, at + 1, at});
     }
     if (vertices == ribbon_.vertices() && tints == ribbon_.colors()) return &ribbon_;
     ribbon_.setVertices(std::move(vertices));

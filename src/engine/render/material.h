@@ -80,7 +80,9 @@ public:
 
     /// What every shader reads for a property that its material does not have.
     static ShaderProperties& globals();
-    static void setGlobalVector(const std::string& property, Vec4 value) { globals().vectors[property] = value; }
+    static void setGlobalVector(const std::string& property, Vec4 value) {
+        globals().vectors[property] = value;
+    }
 
 private:
     const Shader* shader_;

@@ -24,7 +24,8 @@ public:
 /// Draws a mesh at its object's place.
 class MeshRenderer : public ShapeRenderer {
 public:
-    explicit MeshRenderer(std::shared_ptr<Mesh> shown = nullptr, MaterialPtr look = nullptr, int drawOrder = 0)
+    explicit MeshRenderer(std::shared_ptr<Mesh> shown = nullptr, MaterialPtr look = nullptr,
+                          int drawOrder = 0)
         : mesh(std::move(shown)) {
         material = std::move(look);
         order = drawOrder;

@@ -110,7 +110,8 @@ void Texture::store(std::size_t index, Color color) {
 
 void Texture::setPixel(int x, int y, Color color) {
     holdPixels();
-    if (x >= 0 && y >= 0 && x < size_.x && y < size_.y) store(static_cast<std::size_t>(y) * size_.x + x, color);
+    if (x >= 0 && y >= 0 && x < size_.x && y < size_.y)
+        store(static_cast<std::size_t>(y) * size_.x + x, color);
 }
 
 void Texture::setPixels(std::span<const Color> pixels) {

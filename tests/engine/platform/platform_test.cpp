@@ -74,7 +74,8 @@ TEST(EventTranslator, CountsPixelsFromTheBottomAndLetsGoWhenTheFocusIsLost) {
     EXPECT_TRUE(input.isHeld(MouseButton::Left) && input.isHeld(MouseButton::Right) && input.isHeld(Key::F5));
 
     send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}});
-    EXPECT_FALSE(input.isHeld(MouseButton::Left) || input.isHeld(MouseButton::Right) || input.isHeld(Key::F5));
+    EXPECT_FALSE(input.isHeld(MouseButton::Left) || input.isHeld(MouseButton::Right) ||
+                 input.isHeld(Key::F5));
 }
 
 class SpeakerTest : public ::testing::Test {

@@ -2,6 +2,7 @@
 
 #include "engine/render/gl/program.h"
 #include "engine/render/line_renderer.h"
+#include "engine/storage/files.h"
 #include "engine/storage/resources.h"
 
 namespace engine::test {
@@ -21,16 +22,23 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Api, MeshesTest, ::testing::Bool(), [](const auto& api) { return api.param ? "Es" : "Desktop"; });
+INSTANTIATE_TEST_SUITE_P(Api, MeshesTest, ::testing::Bool(),
+                         [](const auto& api) { return api.param ? "Es" : "Desktop"; });
 
 TEST_P(MeshesTest, EveryShaderCompiles) {
     ASSERT_EQ(epoxy_is_desktop_gl(), !GetParam());
     const std::filesystem::path folder = EngineSetup::defaultDataFolder() / "shaders";
+    std::vector<std::string> paths;
+    std::string allSources;
     for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
         if (!file.is_regular_file()) continue;
-        const Shader& shader = *resources().shader(file.path().lexically_relative(folder).replace_extension().string());
-        const bool isOnlyIncluded = shader.source().find("void main") == std::string::npos;
-        EXPECT_NO_THROW(isOnlyIncluded ? void() : Program(shader).use()) << shader.name();
+        paths.push_back(file.path().lexically_relative(folder).replace_extension());
+        allSources += readFile(file).value();
+    }
+    for (const std::string& path : paths) {
+        const bool isPartOfAnother = allSources.find("#include \"" + path + '"') != std::string::npos;
+        if (isPartOfAnother) continue;
+        EXPECT_NO_THROW(Program{*resources().shader(path)}) << path;
     }
     const Shader broken("broken", [](std::string_view) { return "#ifdef VERTEX\nnonsense\n#endif"; });
     EXPECT_THROW(Program{broken}, FatalError);

@@ -14,7 +14,8 @@ namespace {
 using namespace colors;
 
 TEST(Texture, SamplesFromTheBottomLeftByItsFilterAndWrap) {
-    const auto texture = Texture::fromPixels({2, 1}, std::array{Color{0, 0, 0}, Color{8, 0, 0}}, PixelFormat::RgbaFloat);
+    const auto texture =
+        Texture::fromPixels({2, 1}, std::array{Color{0, 0, 0}, Color{8, 0, 0}}, PixelFormat::RgbaFloat);
     EXPECT_EQ(texture->sample({0.5f, 0.5f}).r, 4);
     EXPECT_EQ(texture->sample({0, 0}).r, 0);
     texture->wrap = TextureWrap::Repeat;
@@ -47,7 +48,8 @@ TEST(Shader, TakesDefaultsFromWhatItIncludesAndRefusesMalformedLines) {
     EXPECT_EQ(shader.defaults().vectors.at("_Tint"), Vec4(1, 0.5f, 0, 0));
     EXPECT_EQ(shader.renderQueue(), 3050);
     EXPECT_EQ(shader.source(), "float shared;\n");
-    for (const char* line : {"#pragma property _Tint", "#pragma queue late", "#pragma tint a 1", "#include \"main\""})
+    for (const char* line :
+         {"#pragma property _Tint", "#pragma queue late", "#pragma tint a 1", "#include \"main\""})
         EXPECT_THROW(parse(line), FatalError) << line;
 }
 

@@ -31,7 +31,10 @@ inline int difference(const Bitmap& a, const Bitmap& b) {
 /// An engine that draws off screen at the design size, so that a canvas's units are pixels.
 class ScreenTest : public ::testing::Test {
 protected:
-    explicit ScreenTest(bool preferEs = false) : engine({.display = offscreenWindow({.preferEs = preferEs})}) { canvas->add<Canvas>(); }
+    explicit ScreenTest(bool preferEs = false)
+        : engine({.display = offscreenWindow({.preferEs = preferEs})}) {
+        canvas->add<Canvas>();
+    }
 
     void TearDown() override { EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR}); }
 

@@ -14,7 +14,8 @@ TEST(Markup, KeepsWhatIsNoTagAndReplacesWhatIsNoUtf8) {
         {"é火🔥", U"é火🔥"},
         {"\x80z\xc0\xaf\xed\xa0\x80\xe7\x81", U"\ufffdz\ufffd\ufffd\ufffd"},
     };
-    for (const auto& [markup, characters] : cases) EXPECT_TRUE(parseMarkup(markup).characters == characters) << markup;
+    for (const auto& [markup, characters] : cases)
+        EXPECT_TRUE(parseMarkup(markup).characters == characters) << markup;
 }
 
 TEST(Markup, TagsNestCrossAndMayStayOpen) {
@@ -25,7 +26,8 @@ TEST(Markup, TagsNestCrossAndMayStayOpen) {
         {.color = colors::kRed, .bold = true},
         {.scale = 1.5f, .italic = true},
     };
-    EXPECT_EQ(parseMarkup("<color=red>a<color=#0000FF00><b>b</color >c</color></b><i><size=150%>d").styles, expected);
+    EXPECT_EQ(parseMarkup("<color=red>a<color=#0000FF00><b>b</color >c</color></b><i><size=150%>d").styles,
+              expected);
 }
 
 } // namespace
