@@ -130,6 +130,7 @@ void ChooseHero::hideHighlights() {
 
 void ChooseHero::takeClass(playerClass heroClass) {
     RunData::setClassChoice(heroClass);
+    if (RunData::topBar) RunData::topBar->setHeroIcon(heroClass);
     if (!RunData::playerInv || !RunData::playerInv->hero()) return;
     const std::vector<Unit*>& units = object()->getInParent<SelectHeroController>()->playerClassUnits;
     RunData::playerInv->hero()->unit = units.at(static_cast<int>(heroClass));

@@ -29,7 +29,8 @@ void EndGameRewardCreator::giveArtifact(Ref<Object> btn) {
 
 void EndGameRewardCreator::closeRewardWindow() {
     setMapWindowOpen(false);
-    for (const Ref<Object> window : {rewardWindow, giveCardRwrd, artifactRewardWindow, giveGenericWindow}) window->setActive(false);
+    for (const Ref<Object> window : {rewardWindow, giveCardRwrd, artifactRewardWindow, giveGenericWindow})
+        window->setActive(false);
     RunData::soundManager->clickNormal();
 }
 

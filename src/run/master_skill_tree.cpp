@@ -35,8 +35,7 @@ MasterSkillTree::Branch MasterSkillTree::branch(skillNodeCategory category) {
 }
 
 void MasterSkillTree::LoadTree() {
-    ptsToSpend = unspentSkillPoints();
-    showPoints();
+    readPoints();
     nodeInspectWindow->setActive(false);
     LoadSkillNodeData();
     loadIntNodes();
@@ -89,6 +88,7 @@ void MasterSkillTree::inspectNode(const Sprite* icon, int ID, SkillNode* node, b
 }
 
 void MasterSkillTree::investNode() {
+    readPoints();
     if (ptsToSpend <= 0) {
         if (RunData::errorMessages) RunData::errorMessages->showErrorMsg(ErrorRow::NoSkillPoints);
         return;
@@ -129,6 +129,12 @@ void MasterSkillTree::clearIntNodeData() {
 void MasterSkillTree::debugGiveSkillPts() {
     preferences().setInt(pref::kSkillTreePoints, ++ptsToSpend);
     ptsToSpendTxt->text = fmt::format("Points to Spend: {}", ptsToSpend);
+}
+
+// The end of a run adds points while the tree is loaded; saving a stale count would lose them.
+void MasterSkillTree::readPoints() {
+    ptsToSpend = unspentSkillPoints();
+    showPoints();
 }
 
 void MasterSkillTree::showPoints() {

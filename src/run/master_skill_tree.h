@@ -38,6 +38,8 @@ public:
     void clearIntNodeData();
     void debugGiveSkillPts();
 
+    void onEnable() override { readPoints(); }
+
     bool hasBeenLoaded = false;
     int ptsToSpend = 0;
     // The inspected node.
@@ -73,6 +75,7 @@ public:
 
 private:
     void loadBranch(skillNodeCategory category);
+    void readPoints();
     void showPoints();
 };
 

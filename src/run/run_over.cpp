@@ -28,7 +28,9 @@ constexpr int kFallenRow = 1;
 
 /// What each bar grants; the first has more besides.
 constexpr std::array kRewardOfBar{
-    rewardType::newCardToFind, rewardType::newArtifactToFind, rewardType::newCardForDeck, rewardType::newArtifactToStart, rewardType::skillTreePt, rewardType::newCardToFind, rewardType::newCardForDeck,
+    rewardType::newCardToFind,      rewardType::newArtifactToFind, rewardType::newCardForDeck,
+    rewardType::newArtifactToStart, rewardType::skillTreePt,       rewardType::newCardToFind,
+    rewardType::newCardForDeck,
 };
 
 /// Sets a stored flag, and tells whether it was clear.
@@ -59,7 +61,8 @@ void RunOver::onStart() {
     }
     RunData::soundManager->playMusic(gameoverMusic, false);
     if (RunData::topBar) RunData::topBar->endSceneTransition();
-    RunData::localization->translateText(endOfRunTxt, isHeroAlive() ? kSurvivedRow : kFallenRow, langugeType::ENDOFRUN);
+    RunData::localization->translateText(endOfRunTxt, isHeroAlive() ? kSurvivedRow : kFallenRow,
+                                         langugeType::ENDOFRUN);
     start(delayBeforeCountingExp());
     hideTooltip();
 }
@@ -70,8 +73,10 @@ bool RunOver::isHeroAlive() const {
 }
 
 void RunOver::loadInitialLists() {
-    if (storeDefaultUnlocks(UnlockList::FindableArtifacts)) logInfo("findable artifacts list is empty! Setting defaults");
-    for (const UnlockList list : {UnlockList::DeckEditCards, UnlockList::FindableCards, UnlockList::FindableArtifacts, UnlockList::StartingArtifacts})
+    if (storeDefaultUnlocks(UnlockList::FindableArtifacts))
+        logInfo("findable artifacts list is empty! Setting defaults");
+    for (const UnlockList list : {UnlockList::DeckEditCards, UnlockList::FindableCards,
+                                  UnlockList::FindableArtifacts, UnlockList::StartingArtifacts})
         loadUnlocks(list);
 }
 

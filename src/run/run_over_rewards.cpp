@@ -47,10 +47,12 @@ std::vector<int> deckEditCandidates() {
 } // namespace
 
 void RunOver::openRewardWindow() {
-    for (const Ref<Object> pane : {cardReward, artifactReward, genericReward, wishlistReward}) pane->setActive(false);
+    for (const Ref<Object> pane : {cardReward, artifactReward, genericReward, wishlistReward})
+        pane->setActive(false);
     RunData::soundManager->playSfx(getRwrdSfx);
     const rewardType reward = rewardToGive.at(0);
-    RunData::localization->translateText(rwrdTitle, kTitleRows.at(static_cast<int>(reward)), langugeType::ENDOFRUN);
+    RunData::localization->translateText(rwrdTitle, kTitleRows.at(static_cast<int>(reward)),
+                                         langugeType::ENDOFRUN);
 
     switch (reward) {
     case rewardType::newCardForDeck:
@@ -84,7 +86,8 @@ void RunOver::showGeneric(const Sprite* icon, std::string description) {
 void RunOver::grantAscension() {
     const int level = highestAscension(RunData::playersClass) + 1;
     preferences().setInt(pref::ascensionLv(RunData::playersClass), level);
-    showGeneric(ascensionIcon, fmt::format("{}{}!{}", textOf(kAscensionLevelRow), level, textOf(kAscensionHintRow)));
+    showGeneric(ascensionIcon,
+                fmt::format("{}{}!{}", textOf(kAscensionLevelRow), level, textOf(kAscensionHintRow)));
 }
 
 void RunOver::giveCard(rewardType rwrdType) {
@@ -115,7 +118,8 @@ void RunOver::giveArtifact(rewardType rwrdType) {
     const Ref<ChooseArtifacts> pane = artifactReward->getInChildren<ChooseArtifacts>();
     if (countOf(candidates) <= (starting ? kStartingArtifactsKeptLocked : 0)) {
         artifactTitle->text = textOf(kNoArtifactTitleRow);
-        pane->runOverNoMoreArtifacts(starting ? textOf(kNoStartingArtifactRow) : uiText("runOver.allArtifacts"));
+        pane->runOverNoMoreArtifacts(starting ? textOf(kNoStartingArtifactRow)
+                                              : uiText("runOver.allArtifacts"));
         return;
     }
 

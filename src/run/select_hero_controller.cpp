@@ -67,6 +67,7 @@ Routine SelectHeroController::LoadSceneAdditive(std::string sceneName) {
     if (scenes().isLoaded("PlayerInventory") && scenes().isLoaded("TopBar")) RunData::topBar->newTopBar();
     if (sceneName == "TopBar") {
         RunData::topBar->getUnitBars()->updateBars();
+        RunData::topBar->setHeroIcon(RunData::playersClass);
         showMenuTopBar();
     }
 }

@@ -42,7 +42,8 @@ void TitleScreenTileSpawn::onStart() {
 Routine TitleScreenTileSpawn::spawnTiles() {
     while (true) {
         co_await seconds(rng().range(kShortestPause, kLongestPause));
-        const auto idle = std::ranges::find_if(floatingTiles, [](Ref<TitlePageTile> tile) { return !tile->object()->activeSelf(); });
+        const auto idle = std::ranges::find_if(
+            floatingTiles, [](Ref<TitlePageTile> tile) { return !tile->object()->activeSelf(); });
         if (idle != floatingTiles.end()) launch(**idle);
     }
 }

@@ -7,7 +7,6 @@
 #include "scenes/fight/standee.h"
 #include "scenes/inventory/artifact_widgets.h"
 #include "scenes/inventory/gear_widgets.h"
-#include "scenes/services/services.h"
 #include "tiles/item.h"
 
 namespace vell {
@@ -31,10 +30,10 @@ void defineGame(languageSetting language) {
     resources().definePrefab(std::string(Item::kCardTemplate), buildCard);
 
     // Before and after a run
-    scenes().define("TitleScreen", [language] {
-        buildPersistentServices(language);
-        buildSettingsWindow().window->setActive(true);
-    });
+    scenes().define("TitleScreen", [language] { buildTitleScene(language); });
+    scenes().define("HeroSelect", buildHeroSelectScene);
+    scenes().define("SkillTree", buildSkillTreeScene);
+    scenes().define("EndOfRunScene", buildEndOfRunScene);
 
     // The world
     scenes().define("WorldMap", buildWorldMapScene);

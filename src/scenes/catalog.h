@@ -19,6 +19,11 @@ void buildToolTipScene();
 void buildCardViewerScene();
 
 // Before and after a run
+/// Also brings the persistent services, in that language.
+void buildTitleScene(languageSetting language);
+void buildHeroSelectScene();
+void buildSkillTreeScene();
+void buildEndOfRunScene();
 
 // The world
 void buildWorldMapScene();

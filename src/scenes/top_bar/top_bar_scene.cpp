@@ -2,6 +2,7 @@
 #include "scenes/services/services.h"
 #include "scenes/theme/developer_panel.h"
 #include "scenes/top_bar/top_bar_parts.h"
+#include "services/screenshot_manager.h"
 
 namespace vell {
 namespace {
@@ -35,6 +36,8 @@ void buildTopBarScene() {
     buildSceneTransition(topBar);
     buildErrorToast();
     buildTutorialWindow();
+    // This scene is loaded beside every other, so the key works everywhere.
+    Object::create("ScreenShotMngr")->add<ScreenShotMngr>();
     offerDeveloperAction(root, "Upgrade two cards", [topBar] { topBar->debugCardUpgrade(); });
 }
 

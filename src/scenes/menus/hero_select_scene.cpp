@@ -1,0 +1,262 @@
+#include "engine/animation/animator.h"
+#include "engine/animation/easing.h"
+#include "run/artifact.h"
+#include "run/artifact_holder.h"
+#include "run/ascension_controller.h"
+#include "run/choose_hero.h"
+#include "run/hero_tuning.h"
+#include "run/select_hero_controller.h"
+#include "scenes/catalog.h"
+#include "scenes/inventory/artifact_widgets.h"
+#include "scenes/menus/menu_widgets.h"
+#include "scenes/theme/developer_panel.h"
+#include "scenes/theme/stat_allocator.h"
+#include "services/sound_manager.h"
+
+namespace vell {
+namespace {
+
+using namespace theme;
+
+// Every page lies in the same rectangle, with the two buttons under it.
+constexpr Vec2 kPageSize{1040, 460};
+constexpr Vec2 kPageOffset{0, -14};
+constexpr float kRightColumn = 540;
+
+Ref<Object> page(Ref<Object> parent, std::string name, const char* title) {
+    const Ref<Object> page = box(parent, std::move(name), {anchor::kCenter, kPageOffset, kPageSize});
+    page->setActive(false);
+    ribbon(page, title, {anchor::kTop, {0, 72}, {480, 56}});
+    return page;
+}
+
+void heading(Ref<Object> panel, const char* caption) {
+    label(panel, Type::Heading, caption, {anchor::kTop, {0, -18}, {400, 32}});
+    picture(panel, "UI/divider", {anchor::kTop, {0, -52}, {320, 12}});
+}
+
+Ref<Object> deckRow(Ref<Object> parent, std::string name, const Place& place) {
+    const Ref<LineLayout> cards = row(parent, std::move(name), place, 14);
+    cards->squeeze = true;
+    return cards->object();
+}
+
+Ref<Object> heroButton(Ref<Object> parent, Ref<ChooseHero> chooser, const char* name, const std::string& art,
+                       float x) {
+    const Ref<Button> button = blankButton(parent, name, {anchor::kBottom, {x, 26}, {190, 208}});
+    const Ref<Object> face = buttonFace(button);
+    picture(face, "UI/well", filling());
+    const Ref<Object> highlight =
+        chooser->listOfHeroHighlights.emplace_back(box(face, std::string(name) + "Highlight", filling()));
+    addRadiance(highlight, kGilt.withAlpha(0.55f), 200);
+    picture(highlight, "UI/slot_glow", filling(Insets::all(-6)), kGiltLight);
+    picture(face, "Units/" + art, sized(116, 168));
+
+    chooser->heroImgs.push_back(resources().sprite("Heroes/" + art));
+    chooser->heroBkgs.push_back(resources().sprite("Heroes/" + art + "_scenery"));
+    button->clicked.connect([chooser, button] { chooser->chooseHero(button->object()); });
+    return face;
+}
+
+Ref<Object> buildLock(Ref<Object> face) {
+    const Ref<Object> lock = box(face, "MageLock", filling(Insets::all(4)));
+    lock->add<Image>(nullptr, kOutline.withAlpha(0.74f));
+    picture(lock, "Icons/lock", {anchor::kCenter, {0, 22}, {60, 60}});
+    const Ref<Text> hint =
+        label(lock, Type::Body, "heroSelect.mageHint", {anchor::kBottom, {0, 18}, {166, 56}});
+    hint->outline = {2, kOutline};
+    return lock;
+}
+
+Ref<ChooseHero> buildHeroPage(Ref<SelectHeroController> flow) {
+    const Ref<Object> root = flow->selectHeroPane = page(flow->object(), "HeroPage", "heroSelect.title");
+    root->setActive(true);
+    const Ref<ChooseHero> chooser = root->add<ChooseHero>();
+    chooser->warriorStartDeck = HeroTuning::load().warriorStartDeck;
+    chooser->mageStartDeck = HeroTuning::load().mageStartDeck;
+
+    chooser->heroPortraitBkg = picture(root, "", {anchor::kLeft, {}, {420, kPageSize.y}});
+    chooser->classChoiceImg = picture(chooser->heroPortraitBkg->object(), "", filling());
+
+    const Ref<Object> about = panel(root, "AboutHero", {anchor::kRight, {}, {600, kPageSize.y}})->object();
+    chooser->classChoice = label(about, Type::Title, {}, {anchor::kTop, {0, -22}, {500, 56}});
+    chooser->classChoice->fontSize = 42;
+    picture(about, "UI/divider", {anchor::kTop, {0, -82}, {320, 12}});
+    chooser->classDesc = label(about, Type::Body, {}, {anchor::kTop, {0, -102}, {500, 108}});
+    chooser->classDesc->fontSize = 21;
+
+    heroButton(about, chooser, "Warrior", "warrior", -110);
+    chooser->mageLockObj = buildLock(heroButton(about, chooser, "Mage", "wizard", 110));
+
+    const Ref<Object> portrait = chooser->heroPortraitBkg->object();
+    chooser->startingDeckPreviewWarrior =
+        deckRow(portrait, "WarriorDeck", {anchor::kBottom, {0, 100}, {390, 72}});
+    chooser->startingDeckPreviewMage = deckRow(portrait, "MageDeck", {anchor::kBottom, {0, 20}, {390, 72}});
+    chooser->startingDeckPreviewWarrior->setActive(false);
+    chooser->startingDeckPreviewMage->setActive(false);
+    return chooser;
+}
+
+Ref<Object> buildAscension(Ref<Object> statsPage) {
+    const Ref<Object> frame =
+        panel(statsPage, "Ascension", {anchor::kBottomRight, {}, {kRightColumn, 176}})->object();
+    heading(frame, "heroSelect.ascension");
+    const Place body = filling({28, 20, 28, 68});
+
+    const Ref<Object> root = box(frame, "AscensionPicker", body);
+    const Ref<AscensionController> picker = root->add<AscensionController>();
+    for (const char* level : {"0", "1", "2"})
+        picker->ascensionDescriptions.push_back(uiText(std::string("ascension.") + level));
+    const Ref<Button> lower = stepButton(root, "LowerAscension", -1, {anchor::kLeft, {}, {46, 46}});
+    picker->ascensionText = label(root, Type::Number, {}, {anchor::kLeft, {48, 0}, {58, 46}});
+    picker->ascensionText->fontSize = 30;
+    const Ref<Button> raise = stepButton(root, "RaiseAscension", 1, {anchor::kLeft, {108, 0}, {46, 46}});
+    picker->ascensionDesc = label(root, Type::Body, {}, filling({174, 0, 0, 0}), anchor::kLeft);
+    lower->clicked.connect(picker, &AscensionController::dcrAscensionLv);
+    raise->clicked.connect(picker, &AscensionController::incrAscensionLv);
+    for (const Ref<Button> step : {lower, raise})
+        step->clicked.connect([] { RunData::soundManager->clickNormal(); });
+    offerDeveloperAction(root, "Reset ascension", [picker] { picker->resetAscension(); });
+
+    const Ref<Object> locked = box(frame, "AscensionLocked", body);
+    picture(locked, "Icons/lock", {anchor::kLeft, {40, 0}, {44, 44}}, kIronLight);
+    label(locked, Type::Body, "ascension.locked", filling({104, 0, 20, 0}), anchor::kLeft)->color =
+        kIronLight;
+    showWhile(locked, [root] { return !root->activeSelf(); });
+    return root;
+}
+
+void buildDeckPanel(Ref<Object> parent, Ref<SelectHeroController> flow, Ref<ChooseHero> chooser) {
+    const Ref<Object> root = flow->editDeckPane =
+        panel(parent, "DeckPanel", {anchor::kTopRight, {}, {kRightColumn, 268}})->object();
+    root->setActive(false);
+    heading(root, "heroSelect.deck");
+    chooser->selHeroDeckPreview = deckRow(root, "DeckPreview", {anchor::kTop, {0, -76}, {480, 80}});
+
+    const Ref<Button> edit = flow->deckBuilderBtn =
+        button(root, "EditDeck", "heroSelect.editDeck", {anchor::kBottomLeft, {40, 32}, {220, 50}});
+    edit->clicked.connect(chooser, &ChooseHero::editDeck);
+    const Place beside{anchor::kBottomRight, {-40, 32}, {220, 50}};
+    const Ref<Button> reset = button(root, "ResetDeck", "heroSelect.resetDeck", beside);
+    reset->clicked.connect(chooser, &ChooseHero::resetDeckToDefault);
+    reset->clicked.connect([] { RunData::soundManager->clickBack(); });
+    showWhile(reset->object(), [edit] { return edit->interactable; });
+    showWhile(label(root, Type::Note, "heroSelect.deckHint", beside, anchor::kLeft)->object(),
+              [edit] { return !edit->interactable; });
+}
+
+/// Returns the object that holds all three parts of the page.
+Ref<Object> buildStatsPage(Ref<SelectHeroController> flow, Ref<ChooseHero> chooser) {
+    const Ref<Object> parts = box(flow->object(), "Preparations", {anchor::kCenter, kPageOffset, kPageSize});
+    const Ref<Object> root = flow->setHeroStats = page(parts, "StatsPage", "heroSelect.prepare");
+    root->stretch();
+    const Ref<Object> attributes =
+        panel(root, "Attributes", {anchor::kLeft, {}, {484, kPageSize.y}})->object();
+    heading(attributes, "heroSelect.attributes");
+    addStatAllocator(attributes, {anchor::kTop, {0, -76}, kStatAllocatorSize})->ascensionPanel =
+        buildAscension(root);
+    label(attributes, Type::Note, "heroSelect.statsHint", {anchor::kBottom, {0, 24}, {410, 48}});
+    buildDeckPanel(parts, flow, chooser);
+
+    const Ref<Object> story = flow->viewStoryOption =
+        panel(parts, "StoryOption", {anchor::kBottom, {0, -80}, {280, 60}}, "UI/panel_plain")->object();
+    story->setActive(false);
+    const Checkbox option = checkbox(story, "ViewStory", "heroSelect.story", sized(224, 48));
+    flow->viewStoryCheckMark = option.checkmark;
+    option.button->clicked.connect(flow, &SelectHeroController::changeSkipStory);
+    return parts;
+}
+
+void buildArtifactPage(Ref<SelectHeroController> flow) {
+    const Ref<Object> root = flow->setHeroArtifact =
+        page(flow->object(), "ArtifactPage", "heroSelect.heirloom");
+    fadeInWhenShown(root);
+    const Ref<Object> frame = panel(root, "Heirlooms", filling())->object();
+    const int count = countOf(Artifact::loadFolder(Artifact::kStartingFolder));
+    const Ref<ChooseArtifacts> picker =
+        artifactPicker(frame, "StartingArtifact", {anchor::kTop, {0, -50}, {760, 280}}, count);
+    picker->object()->setLocalScale(1.22f);
+    label(frame, Type::Note, "heroSelect.heirloomHint", {anchor::kBottom, {0, 30}, {860, 28}});
+    picture(frame, "UI/divider", {anchor::kBottom, {0, 64}, {320, 12}});
+
+    // The picker leaves its second line blank; here it tells what the pick does.
+    for (const Ref<ArtifactHolder> holder : picker->choiceOfArtifacts) {
+        holder->sibling<Button>()->clicked.connect([picker] {
+            const int row = picker->chosenArtifact->localizationID;
+            picker->artifactDesc->text =
+                fmt::format("<b>{}</b><br>{}", translated(row, langugeType::ARTIFACTTITLE),
+                            translated(row, langugeType::ARTIFACTDESC));
+        });
+    }
+}
+
+/// Each state moves one thing into place and puts the others at rest, so any may cut another short.
+Ref<Animator> buildPageAnimator(Ref<ChooseHero> chooser, Ref<Object> statsPage) {
+    const Ref<CanvasGroup> figure = chooser->classChoiceImg->object()->add<CanvasGroup>();
+    const Ref<CanvasGroup> heroes = chooser->object()->add<CanvasGroup>();
+    const Ref<CanvasGroup> stats = statsPage->add<CanvasGroup>();
+    const auto entrance = [=](const char* name, Ref<CanvasGroup> mover, float fromX) {
+        AnimationState state;
+        state.name = name;
+        state.duration = 0.3f;
+        state.pose = [=](float t) {
+            for (const Ref<CanvasGroup> part : {figure, heroes, stats}) {
+                part->alpha = part == mover ? ease::out(t) : 1;
+                part->object()->setAnchoredPosition(
+                    {fromX * (1 - part->alpha), part->object()->anchoredPosition().y});
+            }
+        };
+        return state;
+    };
+    const Ref<Animator> animator = statsPage->parent()->add<Animator>();
+    animator->addState(entrance("CharacterSelectFadeIn", figure, -24));
+    animator->addState(entrance("CharSel", stats, 60));
+    animator->addState(entrance("GoBack", heroes, -60));
+    return animator;
+}
+
+void offerDeveloperActions(Ref<SelectHeroController> flow, Ref<ChooseHero> chooser) {
+    const auto offer = [flow](const char* caption, auto target, auto handler) {
+        offerDeveloperAction(flow->object(), caption, [target, handler] { std::invoke(handler, *target); });
+    };
+    offer("Skip to the map", flow, &SelectHeroController::debugSkipStats);
+    offer("Reset ascension levels", flow, &SelectHeroController::resetAscensionLvs);
+    offer("Reset all unlocks", chooser, &ChooseHero::resetAndLoadAllDefaults);
+    offer("Unlock wizard", chooser, &ChooseHero::unlockMageDebug);
+    offer("Unlock deck editor", chooser, &ChooseHero::unlockDeckBuildDebug);
+    offer("Unlock starting artifacts", chooser, &ChooseHero::unlockStartingArtiDebug);
+    offer("Clear deck-edit cards", chooser, &ChooseHero::clearSavedDeckEditCards);
+    offer("Clear findable cards", chooser, &ChooseHero::clearFindableCards);
+    offer("Clear starting artifacts", chooser, &ChooseHero::clearfoundStartingArtifacts);
+    offer("Clear findable artifacts", chooser, &ChooseHero::clearFindableArtifacts);
+    offerDeveloperAction(chooser->object(), "Show both decks", [chooser] {
+        chooser->displayHeroStartingSkills();
+        chooser->showStartingDeck(chooser->startingDeckPreviewWarrior);
+        chooser->showStartingDeck(chooser->startingDeckPreviewMage);
+    });
+}
+
+} // namespace
+
+void buildHeroSelectScene() {
+    const Ref<Object> screen = canvas("HeroSelectCanvas", order::kScene);
+    const Ref<SelectHeroController> flow = screen->add<SelectHeroController>();
+    flow->music = resources().sound("Music/hero_select");
+    flow->playerClassUnits = HeroTuning::load().playerClassUnits;
+    flow->player = addHiddenHero();
+
+    backdrop(screen, "Backdrops/hall");
+    addMotes(screen, kGilt, {1680, 720});
+    const Ref<ChooseHero> chooser = buildHeroPage(flow);
+    chooser->heroSelectUIAnimator = buildPageAnimator(chooser, buildStatsPage(flow, chooser));
+    buildArtifactPage(flow);
+
+    const Ref<Object> buttons = box(screen, "PageButtons", {anchor::kCenter, {0, -294}, {kPageSize.x, 60}});
+    button(buttons, "HeroBack", "heroSelect.back", {anchor::kLeft, {}, {200, 56}})
+        ->clicked.connect(flow, &SelectHeroController::hitBack);
+    button(buttons, "HeroNext", "heroSelect.next", {anchor::kRight, {}, {240, 60}}, ButtonKind::Main)
+        ->clicked.connect(flow, &SelectHeroController::hitNext);
+    offerDeveloperActions(flow, chooser);
+}
+
+} // namespace vell
