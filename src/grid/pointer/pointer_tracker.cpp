@@ -105,8 +105,10 @@ bool PointerTracker::hoverTerritory(Vec2 point) {
 bool PointerTracker::hoverCell(Vec2 point, bool findsCells) {
     const Cell* last = grid_.cellAt(over_.cellIndex);
     if (last && last->region.Contains(point.x, point.y)) return false;
-    const int found = findsCells ? grid_.CellGetIndex(grid_.GetCellAtLocalPoint(point, over_.territoryRegion.territory)) : -1;
     if (const int left = std::exchange(over_.cellIndex, -1); left >= 0) grid_.OnCellExit(grid_, left);
+    const int found =
+        findsCells ? grid_.CellGetIndex(grid_.GetCellAtLocalPoint(point, over_.territoryRegion.territory))
+                   : -1;
     if (found >= 0) grid_.OnCellEnter(grid_, found);
     over_.cellIndex = found;
     return true;
@@ -119,7 +121,8 @@ void PointerTracker::highlightHoveredCell() {
 
 void PointerTracker::highlightHoveredTerritory() {
     const Territory* territory = grid_.territoryAt(over_.territoryRegion.territory);
-    grid_.highlight_.HighlightTerritoryRegion(territory && territory->visible() ? over_.territoryRegion : RegionId{});
+    grid_.highlight_.HighlightTerritoryRegion(territory && territory->visible() ? over_.territoryRegion
+                                                                                : RegionId{});
 }
 
 void PointerTracker::press(int button) {
@@ -136,7 +139,8 @@ void PointerTracker::release(int button) {
     const Spot at = over_;
     if (const auto [territory, region] = at.territoryRegion; territory >= 0) {
         if (territory == clicked_.territoryRegion.territory) grid_.OnTerritoryClick(grid_, territory, button);
-        if (at.territoryRegion == clicked_.territoryRegion) grid_.OnTerritoryRegionClick(grid_, territory, region, button);
+        if (at.territoryRegion == clicked_.territoryRegion)
+            grid_.OnTerritoryRegionClick(grid_, territory, region, button);
         grid_.OnTerritoryMouseUp(grid_, territory, button);
         grid_.OnTerritoryRegionMouseUp(grid_, territory, region, button);
     }

@@ -1,0 +1,136 @@
+#include "grid/grid_test.h"
+#include "grid/look/shader_params.h"
+
+namespace Mosa::test {
+namespace {
+
+using Surfaces = GridTest;
+
+/// Counts clockwise triangles, the ones that face the viewer, as positive.
+double frontArea(const engine::Mesh& mesh) {
+    double area = 0;
+    for (std::size_t i = 0; i < mesh.indices().size(); i += 3) {
+        const auto corner = [&](int k) { return mesh.vertices().at(mesh.indices()[i + k]); };
+        const double triangle = -signedArea(std::array{corner(0), corner(1), corner(2)});
+        EXPECT_GT(triangle, -1e-6);
+        area += triangle;
+    }
+    return area;
+}
+
+TEST_F(Surfaces, TrianglesFaceTheViewerAndFillTheOutline) {
+    for (GridSettings settings :
+         {boxes(5, 6), hexagons(false), hexagons(true), bare(GRID_TOPOLOGY::Irregular)}) {
+        for (const float curvature : {0.0f, 0.08f}) {
+            settings.gridCurvature = curvature;
+            settings.gridScale = {2, 3};
+            makeGrid(settings).CellMerge(14, grid->cellAt(14)->neighbours.front());
+            grid->WarmCells();
+            for (const auto& cell : grid->cells) {
+                if (!cell) continue;
+                EXPECT_NEAR(frontArea(*surfaceOf(cell->index)->mesh),
+                            std::abs(signedArea(cell->region.points)), 1e-4);
+            }
+        }
+    }
+}
+
+TEST_F(Surfaces, TextureCoordinatesFollowTheMapping) {
+    const TexturePtr texture = textureOf({kRed});
+    const auto uvOfTopRight = [&](const TextureMapping& mapping) {
+        grid->CellToggleRegionSurface(3, true, kWhite, false, texture, mapping);
+        const engine::Mesh& mesh = *surfaceOf(3)->mesh;
+        const auto corner = std::ranges::max_element(mesh.vertices(), {}, [](Vec3 v) { return v.x + v.y; });
+        return mesh.uvs().at(corner - mesh.vertices().begin());
+    };
+    makeGrid(boxes(2, 2));
+    EXPECT_THAT(uvOfTopRight({}), IsNear(Vec2{1, 1}));
+    EXPECT_THAT(uvOfTopRight({.rotation = 90, .rotateInLocalSpace = true}), IsNear(Vec2{0, 1}));
+    EXPECT_THAT(uvOfTopRight({.rotation = 90}), IsNear(Vec2{-1, 1}));
+    EXPECT_THAT(uvOfTopRight({.scale = {1, 0.5f}, .offset = {0.25f, 0}, .rotateInLocalSpace = true}),
+                IsNear(Vec2{0.75f, 1.5f}));
+    grid->Redraw();
+    EXPECT_THAT(surfaceOf(3)->mesh->uvs(), ::testing::Contains(IsNear(Vec2{0.75f, 1.5f})));
+
+    grid->canvasTexture = texture;
+    uvOfTopRight({});
+    EXPECT_THAT(surfaceOf(3)->mesh->uvs(), ::testing::Contains(IsNear(Vec2{0.5f, 0.5f})));
+}
+
+TEST_F(Surfaces, ALookIsKeptThroughClearingAndRedrawing) {
+    makeGrid(boxes()).CellSetColor(std::vector{1, 2}, kRed);
+    const Ref<engine::MeshRenderer> first = surfaceOf(1);
+    EXPECT_EQ(first->material, surfaceOf(2)->material);
+
+    grid->CellClear(1);
+    EXPECT_FALSE(showsSurface(1));
+    grid->CellSetColor(1, kRed);
+    EXPECT_EQ(surfaceOf(1), first);
+    EXPECT_EQ(grid->CellGetColor(1), kRed);
+
+    grid->textures[3] = textureOf({kBlue});
+    grid->CellToggleRegionSurface(2, true, kRed, false, 3);
+    grid->Redraw();
+    EXPECT_TRUE(showsSurface(1) && showsSurface(2));
+    EXPECT_EQ(grid->CellGetTextureIndex(2), 3);
+    EXPECT_EQ(grid->CellGetTexture(1), nullptr);
+
+    grid->CellSetColor(1, kRed.withAlpha(0));
+    EXPECT_FALSE(showsSurface(1) || grid->CellGetSceneObject(5)->activeSelf());
+    grid->ClearAll();
+    step();
+    EXPECT_FALSE(showsSurface(2));
+    EXPECT_EQ(grid->CellGetColor(2), kClear);
+}
+
+TEST_F(Surfaces, PaintingBetweenVisibilityChangesCostsOneRedraw) {
+    makeGrid(boxes()).CellSetColor(0, kRed);
+    const Ref<engine::MeshRenderer> before = surfaceOf(0);
+    for (const int index : {1, 2}) {
+        grid->CellSetVisible(index, false);
+        grid->CellSetColor(index, kBlue);
+    }
+    EXPECT_TRUE(before);
+    EXPECT_EQ(grid->CellGetColor(1), kBlue);
+
+    step();
+    EXPECT_TRUE(showsSurface(0));
+    EXPECT_FALSE(showsSurface(1)) << "hidden, and redrawn since it was painted";
+    EXPECT_TRUE(showsSurface(2));
+}
+
+TEST_F(Surfaces, RepeatedScalingStaysOnTheCell) {
+    GridSettings settings = boxes();
+    settings.gridScale = {2, 2};
+    makeGrid(settings).CellSetColor(63, kRed);
+    for (int times = 0; times < 3; ++times) grid->CellScaleSurface(63, 0.5f);
+    EXPECT_THAT(surfaceOf(63)->bounds().center(), IsNear(grid->CellGetPosition(63)));
+    EXPECT_NEAR(surfaceOf(63)->bounds().size().x, 0.25f / 8, 1e-4f);
+}
+
+TEST_F(Surfaces, LineMaterialsFollowTheSettings) {
+    GridSettings settings;
+    GridMaterials materials(settings);
+    materials.updateFrontierColor();
+    EXPECT_EQ(materials.GetFrontierColorMaterial(kGreen), materials.territoriesThinMat);
+    const MaterialPtr thin = materials.GetFrontierColorMaterial(kRed);
+    settings.territoryFrontiersThickness = 3;
+    const MaterialPtr thick = materials.GetFrontierColorMaterial(kRed);
+    EXPECT_NE(&thick->shader(), &thin->shader());
+
+    settings.nearClipFadeEnabled = settings.circularFadeEnabled = true;
+    settings.circularFadeTarget = camera->object();
+    settings.circularFadeDistance = 10;
+    materials.UpdateMaterialThickness(1);
+    materials.UpdateMaterialNearClipFade(false);
+    materials.UpdateMaterialCircularFade();
+    for (int times = 0; times < 2; ++times) materials.UpdateMaterialDepthOffset();
+    EXPECT_FLOAT_EQ(thick->getFloat(ShaderParams::Thickness), 0.0044f);
+    EXPECT_THAT(thick->keywords, ElementsAre("MOSA_CIRCULAR_FADE"));
+    EXPECT_EQ(thick->getFloat(ShaderParams::CircularFadeDistanceSqr), 100);
+    EXPECT_FLOAT_EQ(thick->getFloat(ShaderParams::Offset), -0.0001f);
+    EXPECT_EQ(thick->renderQueue / 1000, 2);
+}
+
+} // namespace
+} // namespace Mosa::test
