@@ -25,7 +25,8 @@ std::vector<Ref<Cellmosaic>>& enabledGrids() {
 }
 
 Ref<Cellmosaic> furnish(Ref<Object> object, GridSettings settings) {
-    object->add<engine::MeshRenderer>(engine::Mesh::quad(), engine::Material::create("Cellmosaic/Background"));
+    object->add<engine::MeshRenderer>(engine::Mesh::quad(),
+                                      engine::Material::create("Cellmosaic/Background"));
     return object->add<Cellmosaic>(std::move(settings));
 }
 
@@ -53,7 +54,8 @@ Ref<Cellmosaic> Cellmosaic::create(GridSettings settings, Ref<Object> parent) {
     return furnish(Object::create(kObjectName, parent), std::move(settings));
 }
 
-Cellmosaic::Cellmosaic(GridSettings settings) : GridProperties(std::move(settings)), textures(kTextureSlots) {}
+Cellmosaic::Cellmosaic(GridSettings settings)
+    : GridProperties(std::move(settings)), textures(kTextureSlots) {}
 
 Cellmosaic::~Cellmosaic() = default;
 
@@ -73,7 +75,8 @@ const std::vector<Ref<Cellmosaic>>& Cellmosaic::grids() {
 }
 
 Ref<Cellmosaic> Cellmosaic::GetGridAt(Vec3 position) {
-    const auto found = std::ranges::find_if(grids(), [&](Ref<Cellmosaic> grid) { return grid->Contains(position); });
+    const auto found =
+        std::ranges::find_if(grids(), [&](Ref<Cellmosaic> grid) { return grid->Contains(position); });
     return found == grids().end() ? nullptr : *found;
 }
 
@@ -82,7 +85,8 @@ void Cellmosaic::onEnable() {
     input->Init();
     if (std::exchange(newInHierarchy_, false) && !hasOwnQuad()) return attachToTerrain();
 
-    if (regularHexagonsWidth() == 0) settings_.regularHexagonsWidth = kDefaultHexSize * object()->worldScale().x;
+    if (regularHexagonsWidth() == 0)
+        settings_.regularHexagonsWidth = kDefaultHexSize * object()->worldScale().x;
     findCamera();
     updateMaterialColors();
     if (!initialised_) Init();
@@ -93,7 +97,8 @@ void Cellmosaic::onLateUpdate() {
     if (!initialised_) return;
     CheckGridChanges();
     if (circularFadeEnabled() && circularFadeTarget())
-        engine::Material::setGlobalVector(ShaderParams::CircularFadePosition, {circularFadeTarget()->position(), 0});
+        engine::Material::setGlobalVector(ShaderParams::CircularFadePosition,
+                                          {circularFadeTarget()->position(), 0});
     pointer_.step();
 }
 
@@ -126,8 +131,8 @@ bool Cellmosaic::hasOwnQuad() const {
 void Cellmosaic::attachToTerrain() {
     if (!TerrainWrapperProvider::GetSuitableTerrain(object())) return;
     try {
-        const engine::Prefab* prefab =
-            engine::resources().definePrefab("Prefabs/Cellmosaic", [](Ref<Object> made) { furnish(made, {}); });
+        const engine::Prefab* prefab = engine::resources().definePrefab(
+            "Prefabs/Cellmosaic", [](Ref<Object> made) { furnish(made, {}); });
         const Ref<Object> made = prefab->instantiate();
         made->name = kObjectName;
         made->get<Cellmosaic>()->setTerrainObject(object());
@@ -150,7 +155,8 @@ void Cellmosaic::findCamera() {
     if (!cameraMain)
         engine::logError("No cameras found in scene!");
     else if ((cameraMain->layerMask >> object()->layer & 1) == 0)
-        engine::logWarning("Camera is culling Cellmosaic objects! Check the layer of Cellmosaic and the culling mask of the camera.");
+        engine::logWarning("Camera is culling Cellmosaic objects! Check the layer of Cellmosaic and the "
+                           "culling mask of the camera.");
 }
 
 void Cellmosaic::updateMaterialColors() {

@@ -33,7 +33,8 @@ void Cellmosaic::CreateCells() {
 
     cells = lattice().hasRowsAndColumns()
                 ? createRegularCells(lattice(), curvature)
-                : irregularLayout_.createCells({numCells(), relaxation, curvature, voronoiSites(), voronoiSerializationData()});
+                : irregularLayout_.createCells(
+                      {numCells(), relaxation, curvature, voronoiSites(), voronoiSerializationData()});
     CellsFindNeighbours(cells);
     CellsUpdateBounds();
     pending_.recreateCells = false;

@@ -150,7 +150,8 @@ void Cellmosaic::UpdateMaterialDepthOffset() {
         const bool isCell = SurfaceCache::isCellKey(key);
         const MaterialPtr& material = surface.get<engine::MeshRenderer>()->material;
         if (material)
-            materials_.setSurfaceDepth(*material, isCell ? gridSurfaceDepthOffset() : gridSurfaceDepthOffsetTerritory());
+            materials_.setSurfaceDepth(*material,
+                                       isCell ? gridSurfaceDepthOffset() : gridSurfaceDepthOffsetTerritory());
     });
     materials_.UpdateMaterialDepthOffset();
 }

@@ -25,12 +25,20 @@ struct Shape {
 const Shape& shapeOf(const Lattice& lattice) {
     static const Shape kBox{{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}},
                             {{Top, 3, 2}, {Right, 2, 1}, {Bottom, 1, 0}, {Left, 0, 3}}};
-    static const Shape kFlatHexagon{
-        {{-1, 0}, {-0.5, -1}, {0.5, -1}, {1, 0}, {0.5, 1}, {-0.5, 1}},
-        {{Top, 5, 4}, {TopRight, 4, 3}, {BottomRight, 3, 2}, {Bottom, 2, 1}, {BottomLeft, 1, 0}, {TopLeft, 0, 5}}};
-    static const Shape kPointyHexagon{
-        {{0, -1}, {-1, -0.5}, {-1, 0.5}, {0, 1}, {1, 0.5}, {1, -0.5}},
-        {{TopRight, 4, 3}, {Right, 5, 4}, {BottomRight, 0, 5}, {BottomLeft, 1, 0}, {Left, 2, 1}, {TopLeft, 3, 2}}};
+    static const Shape kFlatHexagon{{{-1, 0}, {-0.5, -1}, {0.5, -1}, {1, 0}, {0.5, 1}, {-0.5, 1}},
+                                    {{Top, 5, 4},
+                                     {TopRight, 4, 3},
+                                     {BottomRight, 3, 2},
+                                     {Bottom, 2, 1},
+                                     {BottomLeft, 1, 0},
+                                     {TopLeft, 0, 5}}};
+    static const Shape kPointyHexagon{{{0, -1}, {-1, -0.5}, {-1, 0.5}, {0, 1}, {1, 0.5}, {1, -0.5}},
+                                      {{TopRight, 4, 3},
+                                       {Right, 5, 4},
+                                       {BottomRight, 0, 5},
+                                       {BottomLeft, 1, 0},
+                                       {Left, 2, 1},
+                                       {TopLeft, 3, 2}}};
     return lattice.isBox() ? kBox : lattice.pointyTop ? kPointyHexagon : kFlatHexagon;
 }
 
@@ -54,7 +62,8 @@ public:
             corner = center.Offset(corner.x * cellSize_.x / 2, corner.y * cellSize_.y / 2);
         Region& region = cell->region;
         region.segments.reserve(shape_.edges.size());
-        for (const Shape::Edge& edge : shape_.edges) region.segments.push_back(segmentFor(row, column, edge, corners));
+        for (const Shape::Edge& edge : shape_.edges)
+            region.segments.push_back(segmentFor(row, column, edge, corners));
 
         if (curvature_ > 0) return bend(region) ? std::move(cell) : nullptr;
         region.isBox = lattice_.isBox();
@@ -69,16 +78,19 @@ private:
         if (lattice_.isHexagonal() && lattice_.pointyTop)
             inCells = {inCells.x + (lattice_.isOffset(row) ? 0.5 : 0), row * Lattice::kHexagonPitch + 0.5};
         else if (lattice_.isHexagonal())
-            inCells = {column * Lattice::kHexagonPitch + 0.5, inCells.y + (lattice_.isOffset(column) ? 0.5 : 0)};
+            inCells = {column * Lattice::kHexagonPitch + 0.5,
+                       inCells.y + (lattice_.isOffset(column) ? 0.5 : 0)};
         return {inCells.x * cellSize_.x - Point::kHalfSide, inCells.y * cellSize_.y - Point::kHalfSide};
     }
 
     /// That of the earlier cell across the edge, or else a new one.
-    Geom::SegmentPtr segmentFor(int row, int column, const Shape::Edge& edge, const std::vector<Point>& corners) {
+    Geom::SegmentPtr segmentFor(int row, int column, const Shape::Edge& edge,
+                                const std::vector<Point>& corners) {
         const auto other = lattice_.GetAdjacentCellCoordinates(row, column, edge.side);
         if (other && lattice_.indexOf(other->row, other->column) < lattice_.indexOf(row, column))
             return std::move(slot(other->row, other->column, other->oppositeSide));
-        return slot(row, column, edge.side) = Geom::makeSegment(corners[edge.fromCorner], corners[edge.toCorner], !other);
+        return slot(row, column, edge.side) =
+                   Geom::makeSegment(corners[edge.fromCorner], corners[edge.toCorner], !other);
     }
 
     Geom::SegmentPtr& slot(int row, int column, CELL_SIDE side) {

@@ -36,7 +36,8 @@ Vec2 snapToHexagons(Vec2 point, const GridSettings& grid) {
 Vec3 Cellmosaic::GetWorldSpacePosition(Vec2 localPosition, float elevation) const {
     if (!terrain_) return object()->toWorld({localPosition, -elevation});
     Vec3 position = object()->toWorld({localPosition, 0});
-    position.y += terrain_->SampleInterpolatedHeight(position) * terrain_->sceneObject()->worldScale().y + elevation;
+    position.y +=
+        terrain_->SampleInterpolatedHeight(position) * terrain_->sceneObject()->worldScale().y + elevation;
     return position;
 }
 
@@ -56,7 +57,8 @@ Bounds Cellmosaic::bounds() const {
 
 bool Cellmosaic::Contains(Vec3 position) const {
     const Bounds box = bounds();
-    return position.x >= box.min.x && position.x <= box.max.x && position.z >= box.min.z && position.z <= box.max.z;
+    return position.x >= box.min.x && position.x <= box.max.x && position.z >= box.min.z &&
+           position.z <= box.max.z;
 }
 
 Vec3 Cellmosaic::SnapToCell(Vec3 position, bool worldSpace, bool snapToCenter) const {
@@ -83,7 +85,8 @@ void Cellmosaic::SetGridCenterWorldPosition(Vec3 position, bool snapToGrid) {
 
 Vec3 Cellmosaic::terrainCenter() const {
     if (!terrain_) return {};
-    return terrain_->sceneObject()->position() + Vec3{terrainFit_.terrainWidth, 0, terrainFit_.terrainDepth} / 2.0f;
+    return terrain_->sceneObject()->position() +
+           Vec3{terrainFit_.terrainWidth, 0, terrainFit_.terrainDepth} / 2.0f;
 }
 
 } // namespace Mosa

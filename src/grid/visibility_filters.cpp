@@ -42,8 +42,9 @@ void Cellmosaic::CellsApplyVisibilityFilters() {
         if (!cell) continue;
         cell->region.isFlat = cellsFlat() && (!flatMask_.isUsable() || flatMask_.covers(cell->scaledCenter));
         // A cell that the user has hidden is put to no test but the mask's.
-        cell->visibleByRules = passesGridMask(*cell) &&
-                               (!cell->visibleSelf || (passesTerritoryFilter(*cell) && passesTerrainFilters(*cell)));
+        cell->visibleByRules =
+            passesGridMask(*cell) &&
+            (!cell->visibleSelf || (passesTerritoryFilter(*cell) && passesTerrainFilters(*cell)));
     }
     pending_.needRefreshRouteMatrix = true;
     pointer_.ClearLastOver();

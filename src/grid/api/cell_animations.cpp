@@ -12,7 +12,8 @@ using engine::colors::kClear;
 /// A copy of a highlight material that shows just a colour on the surface's own texture.
 MaterialPtr makeFadeMaterial(const engine::Material& highlight, Color color, const engine::Material& shown) {
     MaterialPtr material = highlight.clone();
-    std::erase_if(material->keywords, [](const std::string& keyword) { return keyword != ShaderParams::SKW_TRANSPARENT; });
+    std::erase_if(material->keywords,
+                  [](const std::string& keyword) { return keyword != ShaderParams::SKW_TRANSPARENT; });
     material->setFloat(ShaderParams::FadeAmount, 0);
     material->setColor(color);
     material->setMainTexture(shown.mainTexture());
@@ -37,7 +38,8 @@ void Cellmosaic::CellFlash(CellIds targets, Color color, float duration, int rep
     CellFlash(targets, kClear, color, duration, repetitions);
 }
 
-void Cellmosaic::CellFlash(CellIds targets, Color initialColor, Color color, float duration, int repetitions) {
+void Cellmosaic::CellFlash(CellIds targets, Color initialColor, Color color, float duration,
+                           int repetitions) {
     CellAnimate(FADER_STYLE::Flash, targets, initialColor, color, duration, repetitions);
 }
 
@@ -53,8 +55,8 @@ void Cellmosaic::CellColorTemp(CellIds targets, Color color, float duration, int
     CellAnimate(FADER_STYLE::ColorTemp, targets, kClear, color, duration, repetitions);
 }
 
-void Cellmosaic::CellAnimate(FADER_STYLE style, CellIds targets, Color initialColor, Color color, float duration,
-                             int repetitions) {
+void Cellmosaic::CellAnimate(FADER_STYLE style, CellIds targets, Color initialColor, Color color,
+                             float duration, int repetitions) {
     for (const int index : targets) {
         Ref<Object> surface = currentCellSurface(index);
         if (!surface) {
@@ -78,7 +80,8 @@ void Cellmosaic::TerritoryAnimate(FADER_STYLE style, int territoryIndex, Color c
     if (!ValidTerritoryIndex(territoryIndex, regionIndex)) return;
     const int key = SurfaceCache::GetCacheIndexForTerritoryRegion(territoryIndex, regionIndex);
     const bool isNew = !surfaces_.find(key);
-    if (isNew) TerritoryToggleRegionSurface(territoryIndex, true, color, false, nullptr, {}, false, regionIndex);
+    if (isNew)
+        TerritoryToggleRegionSurface(territoryIndex, true, color, false, nullptr, {}, false, regionIndex);
     const Ref<Object> surface = surfaces_.find(key);
     Region* region = regionAt({territoryIndex, regionIndex});
     if (!surface || !region) return;
@@ -87,20 +90,23 @@ void Cellmosaic::TerritoryAnimate(FADER_STYLE style, int territoryIndex, Color c
 
     const engine::Material& shown = materialOn(surface);
     const MaterialPtr custom = customMaterialOf(*region);
-    const MaterialPtr fade = makeFadeMaterial(*materials_.hudMatTerritory(), custom ? custom->color() : shown.color(), shown);
+    const MaterialPtr fade =
+        makeFadeMaterial(*materials_.hudMatTerritory(), custom ? custom->color() : shown.color(), shown);
     ApplyMaterialToSurface(*region, fade);
     SurfaceFader::Animate(style, *this, surface, *region, fade, color, duration, repetitions);
 }
 
 void Cellmosaic::CellCancelAnimations(CellIds targets, float fadeOutDuration) {
     for (const int index : targets) {
-        if (ValidCellIndex(index)) finishFader(surfaces_.find(SurfaceCache::GetCacheIndexForCellRegion(index)), fadeOutDuration);
+        if (ValidCellIndex(index))
+            finishFader(surfaces_.find(SurfaceCache::GetCacheIndexForCellRegion(index)), fadeOutDuration);
     }
 }
 
 void Cellmosaic::TerritoryCancelAnimation(int territoryIndex, float fadeOutDuration, int regionIndex) {
     if (!ValidTerritoryIndex(territoryIndex, regionIndex)) return;
-    finishFader(surfaces_.find(SurfaceCache::GetCacheIndexForTerritoryRegion(territoryIndex, regionIndex)), fadeOutDuration);
+    finishFader(surfaces_.find(SurfaceCache::GetCacheIndexForTerritoryRegion(territoryIndex, regionIndex)),
+                fadeOutDuration);
 }
 
 void Cellmosaic::CancelAnimations(float fadeOutDuration) {

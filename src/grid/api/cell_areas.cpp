@@ -9,7 +9,8 @@ namespace Mosa {
 namespace {
 
 /// A square of `resolution` x `resolution` points across the base of a box, dropped to height 0.
-std::vector<Vec3> ProjectedBasePositions(const engine::BoxCollider& box, int resolution, float padding, float offset) {
+std::vector<Vec3> ProjectedBasePositions(const engine::BoxCollider& box, int resolution, float padding,
+                                         float offset) {
     const Ref<Object> object = box.object();
     const Vec3 size = box.size * object->localScale();
     const Vec3 across = object->right() * (size.x + padding);
@@ -34,28 +35,32 @@ int Cellmosaic::CellGetInArea(const Bounds& worldBounds, std::vector<int>& cellI
     Bounds local = Bounds::around(object()->toLocal(worldBounds.min), {});
     for (const float x : {worldBounds.min.x, worldBounds.max.x}) {
         for (const float y : {worldBounds.min.y, worldBounds.max.y}) {
-            for (const float z : {worldBounds.min.z, worldBounds.max.z}) local.include(object()->toLocal({x, y, z}));
+            for (const float z : {worldBounds.min.z, worldBounds.max.z})
+                local.include(object()->toLocal({x, y, z}));
         }
     }
     return CellGetInArea(Vec2{local.min}, Vec2{local.max}, cellIndices, padding, checkAllVertices);
 }
 
-int Cellmosaic::CellGetInArea(Vec2 localStartPos, Vec2 localEndPos, std::vector<int>& cellIndices, float padding,
-                              bool checkAllVertices) const {
+int Cellmosaic::CellGetInArea(Vec2 localStartPos, Vec2 localEndPos, std::vector<int>& cellIndices,
+                              float padding, bool checkAllVertices) const {
     const Vec2 min = glm::min(localStartPos, localEndPos) - padding;
     const Vec2 max = glm::max(localStartPos, localEndPos) + padding;
-    const auto isInside = [&](Vec2 p) { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; };
+    const auto isInside = [&](Vec2 p) {
+        return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
+    };
 
     cellIndices.clear();
     for (const auto& cell : cells) {
-        if (cell && (isInside(cell->scaledCenter) || (checkAllVertices && std::ranges::any_of(cell->region.points, isInside))))
+        if (cell && (isInside(cell->scaledCenter) ||
+                     (checkAllVertices && std::ranges::any_of(cell->region.points, isInside))))
             cellIndices.push_back(cell->index);
     }
     return engine::countOf(cellIndices);
 }
 
-int Cellmosaic::CellGetInArea(const engine::BoxCollider& boxCollider, std::vector<int>& cellIndices, int resolution,
-                              float padding, float offset) const {
+int Cellmosaic::CellGetInArea(const engine::BoxCollider& boxCollider, std::vector<int>& cellIndices,
+                              int resolution, float padding, float offset) const {
     for (const Vec3 position : ProjectedBasePositions(boxCollider, resolution, padding, offset)) {
         const int index = CellGetIndex(position, true);
         if (index >= 0 && !engine::contains(cellIndices, index)) cellIndices.push_back(index);
@@ -63,7 +68,8 @@ int Cellmosaic::CellGetInArea(const engine::BoxCollider& boxCollider, std::vecto
     return engine::countOf(cellIndices);
 }
 
-int Cellmosaic::GetCellsWithinCone(int cellIndex, int targetCellIndex, float angle, std::vector<int>& cellIndices) const {
+int Cellmosaic::GetCellsWithinCone(int cellIndex, int targetCellIndex, float angle,
+                                   std::vector<int>& cellIndices) const {
     const Cell* origin = cellAt(cellIndex);
     const Cell* target = cellAt(targetCellIndex);
     if (!origin || !target) return -1;
@@ -81,7 +87,8 @@ int Cellmosaic::GetCellsWithinCone(int cellIndex, int targetCellIndex, float ang
         for (const auto& cell : cells) consider(cell.get());
         return engine::countOf(cellIndices);
     }
-    const int reach = engine::ceilToInt(glm::length(Vec2{target->column - origin->column, target->row - origin->row}));
+    const int reach =
+        engine::ceilToInt(glm::length(Vec2{target->column - origin->column, target->row - origin->row}));
     for (int row = origin->row - reach; row <= origin->row + reach; ++row) {
         for (int column = origin->column - reach; column <= origin->column + reach; ++column) {
             if (lattice().contains(row, column)) consider(CellGetAtPosition(column, row));

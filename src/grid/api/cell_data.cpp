@@ -61,7 +61,8 @@ float Cellmosaic::CellGetSideCrossCost(int cellIndex, CELL_SIDE side, CELL_DIREC
 }
 
 void Cellmosaic::CellSetCrossCost(int cellIndex, float cost, CELL_DIRECTION direction) {
-    for (int side = 0; side < kCellSideCount; ++side) CellSetSideCrossCost(cellIndex, static_cast<CELL_SIDE>(side), cost, direction);
+    for (int side = 0; side < kCellSideCount; ++side)
+        CellSetSideCrossCost(cellIndex, static_cast<CELL_SIDE>(side), cost, direction);
 }
 
 float Cellmosaic::CellGetCrossCost(int cellIndex, CELL_DIRECTION direction) const {
@@ -71,7 +72,8 @@ float Cellmosaic::CellGetCrossCost(int cellIndex, CELL_DIRECTION direction) cons
 void Cellmosaic::CellSetCrossCost(int cellStartIndex, int cellEndIndex, float cost) {
     const Cell* from = cellAt(cellStartIndex);
     const Cell* into = cellAt(cellEndIndex);
-    if (from && into) CellSetSideCrossCost(cellEndIndex, sideOfEntry(*from, *into), cost, CELL_DIRECTION::Entering);
+    if (from && into)
+        CellSetSideCrossCost(cellEndIndex, sideOfEntry(*from, *into), cost, CELL_DIRECTION::Entering);
 }
 
 float Cellmosaic::CellGetCrossCost(int cellStartIndex, int cellEndIndex) const {

@@ -22,7 +22,8 @@ Geom::SegmentList segmentsAlong(const Geom::Contour& outline, const Geom::Segmen
     Geom::SegmentList kept;
     for (int i = 0; i < engine::countOf(outline.points); ++i) {
         const Geom::Segment edge = outline.GetSegment(i);
-        const auto found = std::ranges::find_if(candidates, [&](const auto& segment) { return joins(*segment, edge.start, edge.end); });
+        const auto found = std::ranges::find_if(
+            candidates, [&](const auto& segment) { return joins(*segment, edge.start, edge.end); });
         if (found != candidates.end()) kept.push_back(*found);
     }
     return kept;
@@ -38,7 +39,8 @@ int Cellmosaic::CellGetTerritoryIndex(int cellIndex) const {
 int Cellmosaic::CellGetTerritoryRegionIndex(int cellIndex) {
     const int territoryIndex = CellGetTerritoryIndex(cellIndex);
     for (int regionIndex = 0; ValidTerritoryIndex(territoryIndex, regionIndex); ++regionIndex) {
-        if (engine::contains(TerritoryGetCells(territoryIndex, regionIndex), cellAt(cellIndex))) return regionIndex;
+        if (engine::contains(TerritoryGetCells(territoryIndex, regionIndex), cellAt(cellIndex)))
+            return regionIndex;
     }
     return -1;
 }

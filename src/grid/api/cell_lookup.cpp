@@ -9,7 +9,8 @@ namespace Mosa {
 int Cellmosaic::CellGetIndex(int row, int column, bool clampToBorders) const {
     const Lattice grid = lattice();
     if (!supportsRowsAndColumns() || grid.rows <= 0 || grid.columns <= 0) return -1;
-    if (clampToBorders) return grid.indexOf(std::clamp(row, 0, grid.rows - 1), std::clamp(column, 0, grid.columns - 1));
+    if (clampToBorders)
+        return grid.indexOf(std::clamp(row, 0, grid.rows - 1), std::clamp(column, 0, grid.columns - 1));
     return grid.indexOf((row + grid.rows) % grid.rows, (column + grid.columns) % grid.columns);
 }
 
@@ -68,7 +69,8 @@ bool Cellmosaic::CellIsVisible(int cellIndex) const {
 
 bool Cellmosaic::CellIsBorder(int cellIndex) const {
     const Cell* cell = cellAt(cellIndex);
-    return cell && (cell->column == 0 || cell->column == columnCount() - 1 || cell->row == 0 || cell->row == rowCount() - 1);
+    return cell && (cell->column == 0 || cell->column == columnCount() - 1 || cell->row == 0 ||
+                    cell->row == rowCount() - 1);
 }
 
 bool Cellmosaic::CellIsAdjacentToCell(int cellIndex, int otherCellIndex) const {
@@ -79,7 +81,9 @@ bool Cellmosaic::CellIsAdjacentToTerritory(int cellIndex, int territoryIndex) co
     const Cell* cell = cellAt(cellIndex);
     const Territory* territory = territoryAt(territoryIndex);
     if (!cell || !territory) return false;
-    const auto isMember = [&](const Cell* candidate) { return engine::contains(territory->cells, candidate); };
+    const auto isMember = [&](const Cell* candidate) {
+        return engine::contains(territory->cells, candidate);
+    };
     return !isMember(cell) && std::ranges::any_of(cell->neighbours, isMember);
 }
 

@@ -30,7 +30,8 @@ void Cellmosaic::CellSetTexture(CellId cell, const TexturePtr& texture) {
 /// painting many cells by turns would otherwise redraw them all each time.
 void Cellmosaic::paintCell(CellId cell, Color color, const TexturePtr& texture) {
     Cell* found = cellAt(cell);
-    if (found && color.a > 0 && pending_.issueRedraw == RedrawType::Full && !pending_.needGenerateMap && !redrawing_) {
+    if (found && color.a > 0 && pending_.issueRedraw == RedrawType::Full && !pending_.needGenerateMap &&
+        !redrawing_) {
         setCustomLook(found->region, materials_.GetColoredTexturedMaterialForCell(color, texture, false), {});
         pending_.paintedCells.push_back(found->index);
     } else {
@@ -46,7 +47,8 @@ Ref<Object> Cellmosaic::CellSetMaterial(int cellIndex, const MaterialPtr& materi
 }
 
 Ref<Object> Cellmosaic::CellToggleRegionSurface(CellId cell, bool visible, Color color, bool refreshGeometry,
-                                                const TexturePtr& texture, const TextureMapping& mapping, bool overlay) {
+                                                const TexturePtr& texture, const TextureMapping& mapping,
+                                                bool overlay) {
     if (pending_.needGenerateMap || pending_.issueRedraw != RedrawType::None) CheckGridChanges();
     Cell* found = cellAt(cell);
     if (!found) return nullptr;
@@ -60,9 +62,11 @@ Ref<Object> Cellmosaic::CellToggleRegionSurface(CellId cell, bool visible, Color
     return surface;
 }
 
-Ref<Object> Cellmosaic::CellToggleRegionSurface(CellId cell, bool visible, Color color, bool refreshGeometry, int textureIndex) {
+Ref<Object> Cellmosaic::CellToggleRegionSurface(CellId cell, bool visible, Color color, bool refreshGeometry,
+                                                int textureIndex) {
     const bool isSlot = textureIndex >= 0 && textureIndex < engine::countOf(textures);
-    return CellToggleRegionSurface(cell, visible, color, refreshGeometry, isSlot ? textures[textureIndex] : nullptr);
+    return CellToggleRegionSurface(cell, visible, color, refreshGeometry,
+                                   isSlot ? textures[textureIndex] : nullptr);
 }
 
 Ref<Object> Cellmosaic::CellToggleRegionSurface(CellId cell, bool visible, const TexturePtr& texture) {
@@ -134,7 +138,8 @@ Ref<Object> Cellmosaic::currentCellSurface(int cellIndex) {
 }
 
 void Cellmosaic::CellScaleSurface(int cellIndex, float scale) {
-    if (const Ref<Object> surface = currentCellSurface(cellIndex)) ScaleSurface(surface, cellAt(cellIndex)->scaledCenter, scale);
+    if (const Ref<Object> surface = currentCellSurface(cellIndex))
+        ScaleSurface(surface, cellAt(cellIndex)->scaledCenter, scale);
 }
 
 void Cellmosaic::ScaleSurface(Ref<Object> surface, Vec2 center, float scale) {
@@ -161,7 +166,8 @@ Ref<Object> Cellmosaic::CellAddSprite(int cellIndex, const engine::Sprite* sprit
 
     const int model = ValidCellIndex(0) ? 0 : cellIndex;
     const int farCorner = std::min(lattice().isHexagonal() ? 4 : 3, CellGetVertexCount(model) - 1);
-    const float width = glm::distance(CellGetVertexPosition(model, 0), CellGetVertexPosition(model, farCorner));
+    const float width =
+        glm::distance(CellGetVertexPosition(model, 0), CellGetVertexPosition(model, farCorner));
     const float scale = width / (sprite->size.x / engine::kPixelsPerUnit);
     tile->setLocalScale({scale, scale, 1});
     return tile;

@@ -55,7 +55,8 @@ bool Cellmosaic::ToggleCellsVisibility(Rect rect, bool visible, bool worldSpace)
 bool Cellmosaic::CellSetVisible(const Bounds& worldBounds, bool visible) {
     const std::optional<Vec3> from = GetLocalHitFromWorldPosition(worldBounds.min);
     const std::optional<Vec3> to = GetLocalHitFromWorldPosition(worldBounds.max);
-    return from && to && ToggleCellsVisibility(Rect::between(glm::min(*from, *to), glm::max(*from, *to)), visible);
+    return from && to &&
+           ToggleCellsVisibility(Rect::between(glm::min(*from, *to), glm::max(*from, *to)), visible);
 }
 
 bool Cellmosaic::CellSetVisible(Ref<engine::Collider> collider, bool visible) {

@@ -13,7 +13,8 @@ Vec2 textureCoordinates(Vec2 point, const SurfaceUvs& uvs) {
         const Vec2 fromMiddle = (point - area.center()) / area.size();
         return RotatePoint(fromMiddle, {}, mapping.rotation) / mapping.scale + 0.5f - mapping.offset;
     }
-    return (RotatePoint(point / mapping.scale, {}, mapping.rotation) - mapping.offset - area.min()) / area.size();
+    return (RotatePoint(point / mapping.scale, {}, mapping.rotation) - mapping.offset - area.min()) /
+           area.size();
 }
 
 } // namespace

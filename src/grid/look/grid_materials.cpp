@@ -96,10 +96,10 @@ struct GridMaterials::Fade {
 GridMaterials::GridMaterials(const GridSettings& settings)
     : cellsThinMat(Material::create(kThinLineShader)), territoriesThinMat(makeFrontier(kThinLineShader)),
       territoriesDisputedThinMat(makeFrontier(kThinLineShader)),
-      territoriesThickHackMat(makeFrontier(kTerritoryThickHackShader)), hudMatCellOverlay(makeHighlight(true)),
-      hudMatCellGround(makeHighlight(false)), hudMatTerritoryOverlay(makeHighlight(true)),
-      hudMatTerritoryGround(makeHighlight(false)), cellLineMat(Material::create(kThinLineShader)),
-      settings_(settings) {
+      territoriesThickHackMat(makeFrontier(kTerritoryThickHackShader)),
+      hudMatCellOverlay(makeHighlight(true)), hudMatCellGround(makeHighlight(false)),
+      hudMatTerritoryOverlay(makeHighlight(true)), hudMatTerritoryGround(makeHighlight(false)),
+      cellLineMat(Material::create(kThinLineShader)), settings_(settings) {
     LoadGeometryShaders();
 }
 
@@ -123,7 +123,8 @@ const MaterialPtr& GridMaterials::hudMatTerritory() const {
     return settings_.overlayMode == OVERLAY_MODE::Ground ? hudMatTerritoryGround : hudMatTerritoryOverlay;
 }
 
-MaterialPtr GridMaterials::GetColoredTexturedMaterialForCell(Color color, const TexturePtr& texture, bool overlay) {
+MaterialPtr GridMaterials::GetColoredTexturedMaterialForCell(Color color, const TexturePtr& texture,
+                                                             bool overlay) {
     MaterialPtr& material = cellCache_[{keyOf(color), texture, overlay}];
     if (material) {
         // Whoever holds a surface can reach its material.
@@ -163,7 +164,8 @@ MaterialPtr GridMaterials::GetFrontierColorMaterial(Color color) {
 }
 
 void GridMaterials::LoadGeometryShaders() {
-    cellsGeoMat = Material::create(canUseGeometryShaders() ? kCellGeoShader : kCellThickHackShader, settings_.cellBorderColor);
+    cellsGeoMat = Material::create(canUseGeometryShaders() ? kCellGeoShader : kCellThickHackShader,
+                                   settings_.cellBorderColor);
     territoriesGeoMat = canUseGeometryShaders() ? makeFrontier(kTerritoryGeoShader) : territoriesThickHackMat;
     territoriesGeoMat->setColor(settings_.territoryFrontiersColor);
     territoriesDisputedGeoMat = territoriesGeoMat->clone();
@@ -177,7 +179,8 @@ void GridMaterials::updateCellBorderColor() {
 }
 
 void GridMaterials::updateFrontierColor() {
-    for (const auto& material : {territoriesThinMat, territoriesGeoMat}) material->setColor(settings_.territoryFrontiersColor);
+    for (const auto& material : {territoriesThinMat, territoriesGeoMat})
+        material->setColor(settings_.territoryFrontiersColor);
 }
 
 void GridMaterials::updateDisputedFrontierColor() {
@@ -199,7 +202,8 @@ void GridMaterials::updateHighlightColors() {
 }
 
 void GridMaterials::UpdateHighlightEffect() {
-    for (const auto& material : {hudMatCellGround, hudMatCellOverlay, hudMatTerritoryGround, hudMatTerritoryOverlay}) {
+    for (const auto& material :
+         {hudMatCellGround, hudMatCellOverlay, hudMatTerritoryGround, hudMatTerritoryOverlay}) {
         material->keywords.clear();
         if (const char* keyword = keywordOf(settings_.highlightEffect)) material->setKeyword(keyword, true);
         material->setKeyword(ShaderParams::SKW_TRANSPARENT, settings_.transparentBackground);
@@ -208,7 +212,8 @@ void GridMaterials::UpdateHighlightEffect() {
 }
 
 void GridMaterials::UpdateMaterialDepthOffset() {
-    for (const auto& [look, material] : cellCache_) setSurfaceDepth(*material, settings_.gridSurfaceDepthOffset);
+    for (const auto& [look, material] : cellCache_)
+        setSurfaceDepth(*material, settings_.gridSurfaceDepthOffset);
     for (Material* material : lineMaterials()) {
         material->setFloat(ShaderParams::Offset, settings_.gridMeshDepthOffset / kLineOffsetSteps);
         SetBlend(*material);
@@ -220,13 +225,15 @@ void GridMaterials::UpdateMaterialDepthOffset() {
 }
 
 void GridMaterials::UpdateMaterialNearClipFade(bool onTerrain) {
-    applyFade({settings_.nearClipFadeEnabled && onTerrain, ShaderParams::SKW_NEAR_CLIP_FADE, ShaderParams::NearClip,
-               settings_.nearClipFade, ShaderParams::FallOff, settings_.nearClipFadeFallOff});
+    applyFade({settings_.nearClipFadeEnabled && onTerrain, ShaderParams::SKW_NEAR_CLIP_FADE,
+               ShaderParams::NearClip, settings_.nearClipFade, ShaderParams::FallOff,
+               settings_.nearClipFadeFallOff});
 }
 
 void GridMaterials::UpdateMaterialFarFade(bool onTerrain) {
-    applyFade({settings_.farFadeEnabled && onTerrain, ShaderParams::SKW_FAR_FADE, ShaderParams::FarFadeDistance,
-               settings_.farFadeDistance, ShaderParams::FarFadeFallOff, settings_.farFadeFallOff});
+    applyFade({settings_.farFadeEnabled && onTerrain, ShaderParams::SKW_FAR_FADE,
+               ShaderParams::FarFadeDistance, settings_.farFadeDistance, ShaderParams::FarFadeFallOff,
+               settings_.farFadeFallOff});
 }
 
 void GridMaterials::UpdateMaterialCircularFade() {
@@ -250,12 +257,15 @@ void GridMaterials::UpdateMaterialThickness(float worldScale) {
     const float thickness = settings_.territoryFrontiersThickness;
     UpdateMaterialTerritoryThickness(*territoriesGeoMat, thickness, worldScale);
     UpdateMaterialTerritoryThickness(*territoriesDisputedGeoMat, thickness, worldScale);
-    for (const auto& [key, material] : frontierColorCache_) UpdateMaterialTerritoryThickness(*material, thickness, worldScale);
-    cellsGeoMat->setFloat(ShaderParams::Thickness, settings_.cellBorderThickness * worldScale / kCellThicknessSteps);
+    for (const auto& [key, material] : frontierColorCache_)
+        UpdateMaterialTerritoryThickness(*material, thickness, worldScale);
+    cellsGeoMat->setFloat(ShaderParams::Thickness,
+                          settings_.cellBorderThickness * worldScale / kCellThicknessSteps);
 }
 
 void GridMaterials::UpdateMaterialTerritoryThickness(Material& material, float thickness, float worldScale) {
-    material.setFloat(ShaderParams::Thickness, (thickness - kFrontierThicknessBias) * worldScale / kFrontierThicknessSteps);
+    material.setFloat(ShaderParams::Thickness,
+                      (thickness - kFrontierThicknessBias) * worldScale / kFrontierThicknessSteps);
 }
 
 void GridMaterials::SetBlend(Material& material) const {
@@ -281,8 +291,13 @@ void GridMaterials::setSurfaceDepth(Material& material, int offset) const {
 }
 
 std::vector<Material*> GridMaterials::lineMaterials() const {
-    std::vector<Material*> lines{cellsThinMat.get(), cellsGeoMat.get(), territoriesThinMat.get(), territoriesGeoMat.get(),
-                                 territoriesThickHackMat.get(), territoriesDisputedThinMat.get(), territoriesDisputedGeoMat.get()};
+    std::vector<Material*> lines{cellsThinMat.get(),
+                                 cellsGeoMat.get(),
+                                 territoriesThinMat.get(),
+                                 territoriesGeoMat.get(),
+                                 territoriesThickHackMat.get(),
+                                 territoriesDisputedThinMat.get(),
+                                 territoriesDisputedGeoMat.get()};
     for (const auto& [key, material] : frontierColorCache_) lines.push_back(material.get());
     return lines;
 }

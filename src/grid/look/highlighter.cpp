@@ -33,7 +33,8 @@ Ref<Object> Highlighter::HighlightCellRegion(int cellIndex, bool refreshGeometry
         // A listener may have removed the cell.
         Cell* cell = grid_.cellAt(cellIndex);
         if (!cell) return nullptr;
-        borrowSurface(cell->region, SurfaceCache::GetCacheIndexForCellRegion(cellIndex), grid_.materials_.hudMatCell(), refreshGeometry);
+        borrowSurface(cell->region, SurfaceCache::GetCacheIndexForCellRegion(cellIndex),
+                      grid_.materials_.hudMatCell(), refreshGeometry);
         matchCellLook(cell->region);
     }
     cellIndex_ = cellIndex;
@@ -48,8 +49,10 @@ Ref<Object> Highlighter::HighlightTerritoryRegion(RegionId id, bool refreshGeome
         Region* region = grid_.regionAt(id);
         if (!region) return nullptr;
         const MaterialPtr& material = grid_.materials_.hudMatTerritory();
-        borrowSurface(*region, SurfaceCache::GetCacheIndexForTerritoryRegion(id.territory, id.region), material, refreshGeometry);
-        if (const MaterialPtr custom = customMaterialOf(*region)) material->setMainTexture(custom->mainTexture());
+        borrowSurface(*region, SurfaceCache::GetCacheIndexForTerritoryRegion(id.territory, id.region),
+                      material, refreshGeometry);
+        if (const MaterialPtr custom = customMaterialOf(*region))
+            material->setMainTexture(custom->mainTexture());
     }
     territoryRegion_ = id;
     return surface_;
@@ -100,8 +103,10 @@ void Highlighter::UpdateHighlightFade() {
 
     const MaterialPtr& material = isCell ? grid_.materials_.hudMatCell() : grid_.materials_.hudMatTerritory();
     const double time = engine::gameTime().now * grid_.highlightFadeSpeed();
-    material->setFloat(ShaderParams::FadeAmount, wave(time - highlightFadeStart_, grid_.highlightFadeMin(), grid_.highlightFadeAmount()));
-    material->setFloat(ShaderParams::Scale, 1 / (wave(time, grid_.highlightScaleMin(), grid_.highlightScaleMax()) + kScaleGuard));
+    material->setFloat(ShaderParams::FadeAmount, wave(time - highlightFadeStart_, grid_.highlightFadeMin(),
+                                                      grid_.highlightFadeAmount()));
+    material->setFloat(ShaderParams::Scale,
+                       1 / (wave(time, grid_.highlightScaleMin(), grid_.highlightScaleMax()) + kScaleGuard));
     ApplyMaterialToSurface(*region, material);
 }
 
@@ -124,7 +129,8 @@ void Highlighter::returnSurface(const Region* region) {
 void Highlighter::matchCellLook(const Region& region) {
     engine::Material& material = *grid_.materials_.hudMatCell();
     const MaterialPtr custom = customMaterialOf(region);
-    const bool takesCellColor = grid_.cellHighlightUseCellColor() && custom && custom->hasProperty(ShaderParams::Color);
+    const bool takesCellColor =
+        grid_.cellHighlightUseCellColor() && custom && custom->hasProperty(ShaderParams::Color);
     material.setColor(takesCellColor ? custom->color() : grid_.cellHighlightColor());
     material.setMainTexture(custom ? custom->mainTexture() : nullptr);
 }

@@ -71,9 +71,10 @@ Ref<Object> Cellmosaic::GenerateRegionSurface(Region& region, int cacheIndex, co
     const SurfaceUvs uvs = uvsFor(region, material, mapping);
     Ref<Object> lastPiece;
     for (SurfaceMesh& mesh : meshes) {
-        const auto renderer = Drawing::CreateSurface(lastPiece ? "splitMesh" : std::to_string(cacheIndex),
-                                   lastPiece ? lastPiece : surfaces_.surfacesLayer(object()),
-                                   std::move(mesh.vertices), std::move(mesh.indices), material, uvs, sortingOrder());
+        const auto renderer = Drawing::CreateSurface(
+            lastPiece ? "splitMesh" : std::to_string(cacheIndex),
+            lastPiece ? lastPiece : surfaces_.surfacesLayer(object()), std::move(mesh.vertices),
+            std::move(mesh.indices), material, uvs, sortingOrder());
         if (lastPiece) {
             surface.childrenSurfaces.push_back(renderer);
         } else {
@@ -90,13 +91,15 @@ std::vector<Cellmosaic::SurfaceMesh> Cellmosaic::surfaceMeshes(const Region& reg
     std::optional<Geom::TriangulationPolygon> polygon = GetPolygon(region, outline);
     if (!polygon) return {};
     if (allowTerritoriesInsideTerritories() && dynamic_cast<const Territory*>(region.entity))
-        SubstractInsideTerritories(region, territoryLookup_.sortedTerritoriesRegions(), outline.ground, *polygon);
+        SubstractInsideTerritories(region, territoryLookup_.sortedTerritoriesRegions(), outline.ground,
+                                   *polygon);
 
     std::vector<Piece> pieces;
     if (const std::span<const int> indices = simpleIndices(*polygon, lattice()); !indices.empty()) {
         pieces.push_back({std::move(polygon->outline), {indices.begin(), indices.end()}});
     } else {
-        if (terrain_ && !cellsFlat()) addInteriorPoints(*polygon, region.rect2D, terrainFit_.roughnessMap(), outline.ground);
+        if (terrain_ && !cellsFlat())
+            addInteriorPoints(*polygon, region.rect2D, terrainFit_.roughnessMap(), outline.ground);
         pieces = splitIntoPieces(Geom::triangulate(*polygon));
     }
 
@@ -105,12 +108,14 @@ std::vector<Cellmosaic::SurfaceMesh> Cellmosaic::surfaceMeshes(const Region& reg
         SurfaceMesh& mesh = meshes.emplace_back();
         mesh.indices = std::move(piece.indices);
         mesh.vertices.reserve(piece.points.size());
-        for (const Geom::TriangulationPoint& point : piece.points) mesh.vertices.push_back(surfaceVertex(point));
+        for (const Geom::TriangulationPoint& point : piece.points)
+            mesh.vertices.push_back(surfaceVertex(point));
     }
     return meshes;
 }
 
-SurfaceUvs Cellmosaic::uvsFor(const Region& region, const MaterialPtr& material, const TextureMapping& mapping) const {
+SurfaceUvs Cellmosaic::uvsFor(const Region& region, const MaterialPtr& material,
+                              const TextureMapping& mapping) const {
     const bool spansCanvas = canvasTexture && material && material->mainTexture() == canvasTexture;
     return {mapping, spansCanvas ? kCanvasRect : region.rect2D};
 }
@@ -118,7 +123,8 @@ SurfaceUvs Cellmosaic::uvsFor(const Region& region, const MaterialPtr& material,
 OutlineSettings Cellmosaic::outlineSettings(const Region& region, float padding) const {
     OutlineSettings outline{gridScale(), gridCenter(), padding, PaddingStyle::Radial, {}};
     if (lattice().hasRowsAndColumns() && dynamic_cast<const Territory*>(region.entity))
-        outline.paddingStyle = lattice().isBox() ? PaddingStyle::BoxTerritory : PaddingStyle::HexagonalTerritory;
+        outline.paddingStyle =
+            lattice().isBox() ? PaddingStyle::BoxTerritory : PaddingStyle::HexagonalTerritory;
     if (terrain_) {
         outline.ground.maxRoughness = terrainFit_.maxRoughnessWorldSpace;
         outline.ground.sample = [this](Vec2 point) {
@@ -145,8 +151,10 @@ float Cellmosaic::clampToAltitudes(float z) const {
     const auto zAt = [this](float altitude) {
         return -(altitude - terrain_->bounds().min.y) / terrain_->sceneObject()->worldScale().y;
     };
-    if (cellsMinimumAltitudeClampVertices() && cellsMinimumAltitude() != 0) z = std::min(z, zAt(cellsMinimumAltitude()));
-    if (cellsMaximumAltitudeClampVertices() && cellsMaximumAltitude() != 0) z = std::max(z, zAt(cellsMaximumAltitude()));
+    if (cellsMinimumAltitudeClampVertices() && cellsMinimumAltitude() != 0)
+        z = std::min(z, zAt(cellsMinimumAltitude()));
+    if (cellsMaximumAltitudeClampVertices() && cellsMaximumAltitude() != 0)
+        z = std::max(z, zAt(cellsMaximumAltitude()));
     return z;
 }
 

@@ -61,13 +61,15 @@ MaterialPtr customMaterialOf(const Region& region) {
 TextureMapping customMappingOf(const Region& region) {
     const RegionLook* look = region.findSurface();
     if (!look || look->customTextureScale.x == 0) return {};
-    return {look->customTextureScale, look->customTextureOffset, look->customTextureRotation, look->customRotateInLocalSpace};
+    return {look->customTextureScale, look->customTextureOffset, look->customTextureRotation,
+            look->customRotateInLocalSpace};
 }
 
 void setCustomLook(Region& region, MaterialPtr material, const TextureMapping& mapping) {
     RegionLook& look = region.surface();
     if (material && material->mainTexture())
-        look = {std::move(material), mapping.scale, mapping.offset, mapping.rotation, mapping.rotateInLocalSpace};
+        look = {std::move(material), mapping.scale, mapping.offset, mapping.rotation,
+                mapping.rotateInLocalSpace};
     else
         look.customMaterial = std::move(material);
 }

@@ -8,8 +8,9 @@ namespace Mosa {
 Ref<Object> Cellmosaic::showRegionSurface(Region& region, int cacheIndex, const MaterialPtr& material,
                                           const TextureMapping& mapping, bool refreshGeometry) {
     Ref<Object> surface = surfaces_.find(cacheIndex);
-    const bool isReusable = surface && !refreshGeometry && region.surface().surfaceSceneObject() == surface &&
-                            (!material->mainTexture() || surfaces_.has(cacheIndex, uvsFor(region, material, mapping)));
+    const bool isReusable =
+        surface && !refreshGeometry && region.surface().surfaceSceneObject() == surface &&
+        (!material->mainTexture() || surfaces_.has(cacheIndex, uvsFor(region, material, mapping)));
     if (isReusable) {
         surface->setActive(true);
         ApplyMaterialToSurface(region, material);
@@ -25,9 +26,10 @@ Ref<Object> Cellmosaic::showRegionSurface(Region& region, int cacheIndex, const 
 void Cellmosaic::restoreCellSurface(Cell& cell) {
     const MaterialPtr custom = customMaterialOf(cell.region);
     if (!custom) return;
-    showRegionSurface(cell.region, SurfaceCache::GetCacheIndexForCellRegion(cell.index),
-                      materials_.GetColoredTexturedMaterialForCell(custom->color(), custom->mainTexture(), false),
-                      customMappingOf(cell.region), false);
+    showRegionSurface(
+        cell.region, SurfaceCache::GetCacheIndexForCellRegion(cell.index),
+        materials_.GetColoredTexturedMaterialForCell(custom->color(), custom->mainTexture(), false),
+        customMappingOf(cell.region), false);
 }
 
 void Cellmosaic::DrawColorizedCells() {
@@ -45,7 +47,8 @@ void Cellmosaic::DrawColorizedTerritories() {
             const Region& region = *territory.regions[regionIndex];
             const MaterialPtr custom = customMaterialOf(region);
             TerritoryToggleRegionSurface(index, true, custom ? custom->color() : fill, false,
-                                         custom ? custom->mainTexture() : nullptr, customMappingOf(region), false, regionIndex);
+                                         custom ? custom->mainTexture() : nullptr, customMappingOf(region),
+                                         false, regionIndex);
         }
     }
 }
@@ -55,7 +58,8 @@ void Cellmosaic::UpdateColorizedTerritoriesAlpha() {
         const float alpha = territory->fillColor.a * colorizedTerritoriesAlpha();
         for (const auto& region : territory->regions) {
             // Not the renderer's material, which may be the highlight that all territories share.
-            if (const MaterialPtr own = customMaterialOf(*region)) own->setColor(own->color().withAlpha(alpha));
+            if (const MaterialPtr own = customMaterialOf(*region))
+                own->setColor(own->color().withAlpha(alpha));
         }
     }
 }

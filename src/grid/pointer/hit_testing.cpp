@@ -78,10 +78,12 @@ std::optional<Vec3> Cellmosaic::GetLocalHitFromMousePos() const {
 }
 
 std::optional<Vec3> Cellmosaic::localHitOf(const Ray& ray) const {
-    for (const engine::RayHit& hit : engine::raycastAll(ray, cameraMain ? cameraMain->farClip : engine::kEndless)) {
+    for (const engine::RayHit& hit :
+         engine::raycastAll(ray, cameraMain ? cameraMain->farClip : engine::kEndless)) {
         const Ref<Object> target = hit.collider->object();
-        const bool isGrid = terrain_ ? terrain_->Contains(target) && hit.distance >= highlightMinimumTerrainDistance()
-                                     : target == object();
+        const bool isGrid =
+            terrain_ ? terrain_->Contains(target) && hit.distance >= highlightMinimumTerrainDistance()
+                     : target == object();
         if (!isGrid) continue;
         if (IsRayBlocked(ray, hit.distance)) return std::nullopt;
         return object()->toLocal(hit.point);
@@ -106,9 +108,10 @@ bool Cellmosaic::IsRayBlocked(const Ray& ray, float maxDistance) const {
 bool Cellmosaic::pointerRayHits(bool includeTerrain) const {
     const std::optional<Ray> ray = pointerRay();
     return ray && std::ranges::any_of(engine::raycastAll(*ray), [&](const engine::RayHit& hit) {
-        const Ref<Object> target = hit.collider->object();
-        return target == object() || (includeTerrain && terrain_ && terrain_->includesSceneObject(target));
-    });
+               const Ref<Object> target = hit.collider->object();
+               return target == object() ||
+                      (includeTerrain && terrain_ && terrain_->includesSceneObject(target));
+           });
 }
 
 std::optional<Vec3> Cellmosaic::GetLocalHitFromWorldPosition(Vec3 position) const {

@@ -31,7 +31,8 @@ std::string folded(std::string_view name) {
 
 std::optional<Key> keyNamed(std::string_view name) {
     static constexpr int kKeyCount = static_cast<int>(Key::Count);
-    static constexpr auto kNames = engine::detail::memberNames<Key>(std::make_integer_sequence<int, kKeyCount>{});
+    static constexpr auto kNames =
+        engine::detail::memberNames<Key>(std::make_integer_sequence<int, kKeyCount>{});
     const std::string wanted = folded(name);
     for (int key = 0; key < kKeyCount; ++key) {
         const std::string known = folded(kNames[key]);

@@ -57,7 +57,9 @@ void Cellmosaic::apply(Change change) {
         break;
     case Change::ShowTerritories: showLayer(layers_.territoryLayer, showTerritories()); break;
     case Change::ShowInteriorBorders:
-        layers_.territoryInteriorBorderLayer ? layers_.territoryInteriorBorderLayer->setActive(showTerritoriesInteriorBorders()) : Redraw();
+        layers_.territoryInteriorBorderLayer
+            ? layers_.territoryInteriorBorderLayer->setActive(showTerritoriesInteriorBorders())
+            : Redraw();
         break;
     case Change::CellBorderColor: materials_.updateCellBorderColor(); break;
     case Change::CellBorderThickness:
