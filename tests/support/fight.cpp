@@ -87,6 +87,7 @@ void startFight(Game& game, const FightSetup& setup) {
         RunData::currentHeroSkillList.push_back(skill->ID);
     }
     RunData::topBar->newTopBar();
+    RunData::topBar->showTopBar(true);
 
     const bool hasOwnEnemies = !setup.enemies.empty() || !setup.enemyTemplates.empty();
     RunData::currentTier = hasOwnEnemies ? kEmptyTier : setup.tier;

@@ -110,6 +110,26 @@ TEST_F(CardPlay, FollowsItsCardWhenItWidensTheGrid) {
         EXPECT_EQ(bool(cardAt(cell)), contains(std::array{1, 4, 6, 10}, cell));
 }
 
+TEST_F(CardPlay, IsRepeatedByChanceButNotForEver) {
+    StatusEffect certain{.statusName = "Echo", .status = statusType::chanceTwicePlayCard, .pctStatus = 100};
+    begin({}, {.framesPerSecond = 10});
+    Fight::hero()->addStatusEffect(&certain, 5, 0, 0);
+    lay({attack(1)});
+    EXPECT_EQ(countOf(sweep()), ExecutableSkillTile::kMostPlaysInSweep);
+}
+
+TEST_F(CardPlay, OfAUnitCanMissWhereTheHeroCannot) {
+    Unit* elusive = makeEnemy(kEndlessHealth, {attack(30)});
+    elusive->body.traits.evasionChance = 100;
+    for (const int agility : {0, 100}) {
+        begin({.attributes = agility, .enemies = {elusive}});
+        lay({attack(1)});
+        fight().playTurn();
+        EXPECT_LT(Fight::enemy()->playersHp, kEndlessHealth);
+        EXPECT_EQ(Fight::hero()->playersHp == Fight::hero()->playerHpMax, agility == 100);
+    }
+}
+
 TEST_F(CardPlay, OfAUnitHealsTheWeakestOfItsOwnSide) {
     SkillTile* mend = makeSkill({.baseHealingAmt = 10, .findLowestHp = true});
     begin({.enemies = {makeEnemy(100, {mend}), makeEnemy(100)}});
