@@ -141,6 +141,8 @@ void Object::setParent(Ref<Object> parent) {
 
 void Object::snapTo(Ref<Object> parent) {
     if (!moveUnder(parent.get())) return;
+    // Wherever a layout of the old parent had pinned it.
+    if (anchors_.min == anchors_.max) anchors_.min = anchors_.max = anchor::kCenter;
     offset_ = {};
     rotation_ = kNoRotation;
     scale_ = Vec3{1};

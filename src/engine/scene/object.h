@@ -63,7 +63,7 @@ public:
     Ref<Object> parent() const { return parent_; }
     /// Becomes the last child of `parent` and stays where it is in the world.
     void setParent(Ref<Object> parent);
-    /// Becomes the last child of `parent`, at its anchor point, unturned and at scale 1.
+    /// Becomes the last child of `parent`, in its middle, unturned and at scale 1.
     void snapTo(Ref<Object> parent);
 
     int childCount() const { return countOf(children_); }

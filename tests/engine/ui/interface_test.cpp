@@ -140,6 +140,14 @@ TEST_F(InterfaceTest, AScrollViewOfAGridScrollsByWheelAndDragWithoutClicking) {
     EXPECT_EQ(view->offset().y, 50);
 }
 
+TEST_F(InterfaceTest, WhatLeavesALayoutSnapsToTheMiddleOfItsNewParent) {
+    const Ref<LineLayout> row = square(canvas, {})->add<LineLayout>();
+    const Ref<Object> card = square(row->object(), {});
+    step();
+    card->snapTo(square(canvas, {300, 0}));
+    EXPECT_EQ(localToScreen(card), (Vec2{350, 50}));
+}
+
 TEST_F(InterfaceTest, NestedLinesHugTheirChildrenWithinOneFrame) {
     const Ref<LineLayout> column = square(canvas, {})->add<LineLayout>(LineLayout::Direction::Column, 10);
     const Ref<LineLayout> row = square(column->object(), {})->add<LineLayout>(LineLayout::Direction::Row, 20);
