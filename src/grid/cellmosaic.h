@@ -2,6 +2,7 @@
 
 #include "engine/scene/object.h"
 #include "grid/cell_id.h"
+#include "grid/config/config_entry.h"
 #include "grid/disposal_manager.h"
 #include "grid/grid_events.h"
 #include "grid/grid_properties.h"
@@ -10,6 +11,8 @@
 #include "grid/look/grid_materials.h"
 #include "grid/look/highlighter.h"
 #include "grid/look/surface_cache.h"
+#include "grid/pathfinding/can_cross_check_type.h"
+#include "grid/pathfinding/path_state.h"
 #include "grid/pending_work.h"
 #include "grid/pointer/input_proxy.h"
 #include "grid/pointer/pointer_tracker.h"
@@ -18,14 +21,22 @@
 #include "grid/territory_lookup.h"
 #include "grid/visibility_mask.h"
 
+#include <concepts>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace Mosa {
+
+class GridMove;
+class RectangleSelection;
+struct CellRecord;
 
 /// A grid of box, hexagonal or irregular cells that can be painted, grouped into territories, laid on a
 /// terrain, pointed at and searched for paths.
@@ -306,6 +317,10 @@ public:
     /// For a terrain's triggers, which report the pointer without disturbing what is hovered.
     void setMouseIsOver(bool isOver) { pointer_.mouseIsOver = isOver; }
     bool CheckMouseIsOver();
+    /// Where a ray meets the grid's endless plane, in grid-local space.
+    std::optional<Vec3> localHitOnPlane(const Ray& ray) const;
+    /// The first one in the scene, or a new one. It is destroyed with the grid.
+    Ref<RectangleSelection> rectangleSelection();
 
     // Territories
 
@@ -327,7 +342,106 @@ public:
                                              int regionIndex = 0);
     std::vector<Cell*> TerritoryGetCells(int territoryIndex, int regionIndex);
 
-    // Path finding
+    // Path finding (pathfinding/find_path.cpp)
+
+    /// Replaces the list with the cells that lead from the start, which is left out, to the end, and returns
+    /// their number: 0 when there is no way. A limit of 0 or less is the grid's own. A cell is entered only
+    /// if its group shares a bit with the mask and its `clearance` is at least `minClearance`.
+    ///
+    /// The path is the cheapest only under a heuristic that never overestimates, which the default is not.
+    /// Searches share their memory, so `OnPathFindingCrossCell` must not start one or regenerate the grid.
+    int FindPath(int cellIndexStart, int cellIndexEnd, std::vector<int>& cellIndices, float& totalCost,
+                 float maxSearchCost = 0, int maxSteps = 0, int cellGroupMask = -1,
+                 CanCrossCheckType canCrossCheckType = CanCrossCheckType::Default,
+                 bool ignoreCellCosts = false, bool includeInvisibleCells = true, int minClearance = 1);
+    std::vector<int> FindPath(int cellIndexStart, int cellIndexEnd, float maxSearchCost = 0, int maxSteps = 0,
+                              int cellGroupMask = -1,
+                              CanCrossCheckType canCrossCheckType = CanCrossCheckType::Default,
+                              bool ignoreCellCosts = false, bool includeInvisibleCells = true,
+                              int minClearance = 1);
+    /// The cost comes through a pointer, so that it cannot be mistaken for `maxSearchCost`.
+    template <std::same_as<float> Cost>
+    std::vector<int>
+    FindPath(int cellIndexStart, int cellIndexEnd, Cost* totalCost, float maxSearchCost = 0, int maxSteps = 0,
+             int cellGroupMask = -1, CanCrossCheckType canCrossCheckType = CanCrossCheckType::Default,
+             bool ignoreCellCosts = false, bool includeInvisibleCells = true, int minClearance = 1) {
+        std::vector<int> path;
+        FindPath(cellIndexStart, cellIndexEnd, path, *totalCost, maxSearchCost, maxSteps, cellGroupMask,
+                 canCrossCheckType, ignoreCellCosts, includeInvisibleCells, minClearance);
+        return path;
+    }
+
+    // Ranges (pathfinding/ranges.cpp); each cell within reach costs up to one search
+
+    /// Replaces the list with the cells that `FindPath` reaches in `maxSteps`, from the outside in.
+    int CellGetNeighbours(int cellIndex, int maxSteps, std::vector<int>& cellIndices, int cellGroupMask = -1,
+                          float maxSearchCost = 0,
+                          CanCrossCheckType canCrossCheckType = CanCrossCheckType::Default,
+                          int maxResultsCount = std::numeric_limits<int>::max(), bool ignoreCellCosts = false,
+                          bool includeInvisibleCells = true);
+    std::vector<int> CellGetNeighbours(CellId cell, int maxSteps, int cellGroupMask = -1,
+                                       float maxSearchCost = 0,
+                                       CanCrossCheckType canCrossCheckType = CanCrossCheckType::Default,
+                                       int maxResultsCount = std::numeric_limits<int>::max());
+    /// Those whose path has `minSteps` to `maxSteps` steps, by column and then by row.
+    std::vector<int>
+    CellGetNeighboursWithinRange(int cellIndex, int minSteps, int maxSteps, int cellGroupMask = -1,
+                                 float maxCost = -1, bool includeInvisibleCells = true,
+                                 CanCrossCheckType canCrossCheckType = CanCrossCheckType::Default,
+                                 bool ignoreCellCosts = false);
+
+    // Distances and sight (pathfinding/sight.cpp)
+
+    /// In steps, with diagonals, whatever lies between.
+    int CellGetBoxDistance(int startCellIndex, int endCellIndex) const;
+    int CellGetHexagonDistance(int startCellIndex, int endCellIndex) const;
+    /// Samples the straight line, and replaces the lists with the cells it enters and the sample points, up
+    /// to whatever blocks it: a side, or a cell that cannot be crossed or is not in the mask. The end cell
+    /// blocks only with `checkLastCell`. `exhaustiveCheck` also aims at each of its corners.
+    bool CellGetLineOfSight(int startCellIndex, int endCellIndex, std::vector<int>& cellIndices,
+                            std::vector<Vec3>& worldPositions, int cellGroupMask = -1, int lineResolution = 2,
+                            bool exhaustiveCheck = false, bool ignoreCanCrossCheck = false,
+                            bool checkLastCell = false) const;
+    bool CellGetLineOfSight(Vec3 startPosition, Vec3 endPosition, std::vector<int>& cellIndices,
+                            std::vector<Vec3>& worldPositions, int cellGroupMask = -1, int lineResolution = 2,
+                            bool exhaustiveCheck = false, bool ignoreCanCrossCheck = false,
+                            bool checkLastCell = false) const;
+    /// Removes the targets that are out of sight. One that lies on the line to an earlier one is in sight.
+    void CellTestLineOfSight(int startCellIndex, std::vector<int>& targetCellIndices, int cellGroupMask = -1,
+                             int lineResolution = 2, bool exhaustiveCheck = false,
+                             bool ignoreCanCrossCheck = false, bool checkLastCell = false);
+    /// The same lists, with nothing blocking.
+    void CellGetLine(int startCellIndex, int endCellIndex, std::vector<int>& cellIndices,
+                     std::vector<Vec3>& worldPositions, int lineResolution = 2) const;
+
+    // Single lines (look/single_lines.cpp); each is a new object "Line" that is the caller's
+
+    /// An outline that is no plain box or hexagon gives the edge that lies most nearly on that side.
+    Ref<Object> DrawLine(int cellIndex, CELL_SIDE side, Color color, float width) const;
+    Ref<Object> DrawLine(int cellIndex1, int cellIndex2, Color color, float width) const;
+
+    // Moving objects (movement/moving.cpp)
+
+    /// Replaces any trip that the object is on. `velocity` is in world units a second; 0 jumps.
+    Ref<GridMove> MoveTo(Ref<Object> o, CellIds positions, float velocity = 0, float elevation = 0);
+    /// Beyond the edges it clamps.
+    Ref<GridMove> MoveTo(Ref<Object> o, int row, int column, float velocity, float elevation);
+    static void MovePause(Ref<Object> o);
+    static void MoveResume(Ref<Object> o);
+    static void MovePauseToggle(Ref<Object> o);
+    /// The object stays where it is, and no end is announced.
+    static void MoveCancel(Ref<Object> o);
+
+    // Saving the cells' design (config/cell_settings.cpp); a count that is not the grid's only warns
+
+    /// One entry for each index; that of a removed cell is all zero.
+    std::vector<MosaConfigEntry> CellGetSettings() const;
+    /// Also sets `numTerritories` to what the entries need.
+    void CellSetSettings(std::span<const MosaConfigEntry> cellSettings,
+                         const TerritoryFilter& filterTerritories = {});
+    /// The same as text; see config/cell_record.h.
+    std::string CellGetConfigurationData() const;
+    void CellSetConfigurationData(std::string_view cellData, const TerritoryFilter& filterTerritories = {});
 
     // For the engine
 
@@ -455,6 +569,20 @@ private:
     const std::vector<Cell*>& sortedCells() const;
     void CheckRectangleSelectionObject();
 
+    // pathfinding/
+    PathFinding::IPathFinder& ComputeRouteMatrix();
+    void ComputeClearance(int cellGroupMask);
+    /// Notes that the cells of `paths_.tempListCells` need no test of their own in the present query.
+    void markTempListCells();
+
+    // look/single_lines.cpp
+    Ref<Object> drawLineBetween(Vec3 from, Vec3 to, Color color, float width) const;
+
+    // config/cell_settings.cpp
+    void loadConfigurations();
+    void applyRecords(std::span<const std::optional<CellRecord>> records, const TerritoryFilter& filter);
+    void applyRecord(Cell& cell, const CellRecord& record);
+
     // Territories
     void CreateTerritories();
     void FindTerritoryFrontiers();
@@ -498,6 +626,8 @@ private:
     LineLayers layers_;
     Highlighter highlight_{*this};
     PointerTracker pointer_{*this};
+    Ref<RectangleSelection> rectangleSelection_;
+    PathState paths_;
     DisposalManager disposalManager_;
 };
 

@@ -43,6 +43,8 @@ struct Lattice {
     /// The side through which a movement along `direction` enters a cell.
     CELL_SIDE GetSideByVector(Vec2 direction) const;
 
+    bool operator==(const Lattice&) const = default;
+
     GRID_TOPOLOGY topology = GRID_TOPOLOGY::Box;
     int rows = 0;
     int columns = 0;

@@ -34,6 +34,10 @@ void Component::destroy() {
     scheduler().destroyLater(this);
 }
 
+void Component::destroyNow() {
+    scheduler().destroyNow(*this);
+}
+
 RoutineHandle Component::start(Routine routine) {
     if (!object_->isShown() || finished_) {
         logInfo("no routine starts on the hidden object \"{}\"", object_->name);

@@ -54,6 +54,8 @@ public:
 
     /// Removes this component at the end of the frame.
     void destroy();
+    /// Handles read null at once; its memory lasts until the end of the frame.
+    void destroyNow();
 
     /// Runs `routine` up to its first wait. Nothing runs on a hidden object. Disabling the component does
     /// not stop its routines; hiding its object does.

@@ -12,6 +12,8 @@ namespace {
 
 /// How far above a position the search for the terrain under it starts.
 constexpr float kTerrainProbeHeight = 100;
+/// A ray that nears a plane more slowly than this runs along it, but for rounding.
+constexpr float kParallel = 1e-6f;
 
 std::optional<Vec3> ifOnQuad(Vec3 local) {
     if (std::abs(local.x) <= 0.5f && std::abs(local.y) <= 0.5f) return local;
@@ -93,11 +95,17 @@ std::optional<Vec3> Cellmosaic::localHitOf(const Ray& ray) const {
 }
 
 std::optional<Vec3> Cellmosaic::GetBaseLocalHitFromMousePos(const Ray& ray) const {
+    const std::optional<Vec3> hit = localHitOnPlane(ray);
+    return hit ? ifOnQuad(*hit) : std::nullopt;
+}
+
+std::optional<Vec3> Cellmosaic::localHitOnPlane(const Ray& ray) const {
     const Vec3 normal = object()->forward();
     const float approach = glm::dot(ray.direction, normal);
-    if (approach == 0) return std::nullopt;
+    if (std::abs(approach) < kParallel) return std::nullopt;
     const float distance = glm::dot(object()->position() - ray.origin, normal) / approach;
-    return distance > 0 ? ifOnQuad(object()->toLocal(ray.at(distance))) : std::nullopt;
+    if (distance <= 0) return std::nullopt;
+    return object()->toLocal(ray.at(distance));
 }
 
 bool Cellmosaic::IsRayBlocked(const Ray& ray, float maxDistance) const {

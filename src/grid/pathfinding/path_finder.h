@@ -1,0 +1,113 @@
+#pragma once
+
+#include "grid/cell.h"
+#include "grid/grid_settings.h"
+#include "grid/pathfinding/priority_queue.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Mosa::PathFinding {
+
+enum class CellType { Box = 0, FlatTopHexagon = 1, PointyTopHexagon = 2, Irregular = 3 };
+
+/// A column and a row.
+struct PathFindingPoint {
+    int x = 0;
+    int y = 0;
+
+    /// "3, 4".
+    std::string ToString() const { return std::to_string(x) + ", " + std::to_string(y); }
+};
+
+/// What a search may enter, what that costs and how far it goes.
+struct SearchRules {
+    HeuristicFormula Formula = HeuristicFormula::Manhattan;
+    /// The heuristic's weight.
+    float HeuristicEstimate = 1;
+    /// This and the next three mean nothing on an irregular grid.
+    CellType CellShape = CellType::Box;
+    bool Diagonals = true;
+    /// Multiplies the cost of a box's diagonal step.
+    float HeavyDiagonalsCost = 1.4f;
+    bool IgnoreCellCost = false;
+
+    int MaxSteps = 2000;
+    float MaxSearchCost = 100000;
+    int CellGroupMask = -1;
+    bool IgnoreCanCrossCheck = false;
+    bool IncludeInvisibleCells = false;
+    int MinClearance = 0;
+    /// The extra cost of entering the cell of that index. A step never costs less than nothing.
+    std::function<float(int)> OnCellCross;
+};
+
+/// An A* search over a grid's cells, which it reads anew in every search. Those that derive from it say which
+/// cells are next to each other, and it does the rest (path_search.h).
+///
+/// It keeps one record for each cell, and tells this search's records from older ones by their mark. So a
+/// search takes time only for the cells it reaches, and once warm it allocates nothing. A cell list that
+/// is null or has the wrong length throws `std::invalid_argument`.
+class IPathFinder : public SearchRules {
+public:
+    virtual ~IPathFinder() = default;
+
+    /// The indices of the cells after the start, up to the end, good until the next search. Null, at a cost
+    /// of 0, when there is no way within the limits.
+    virtual const std::vector<int>* FindPath(const Cell& startCell, const Cell& endCell, float& totalCost,
+                                             bool evenLayout) = 0;
+    /// Searches another list of the same length from now on. It must outlive the finder.
+    void SetCalcMatrix(const CellList* grid);
+
+protected:
+    explicit IPathFinder(const CellList* grid);
+
+    const CellList& cells() const { return *grid_; }
+
+    /// `graph.forEachStep(index, visit)` calls `visit(neighbour, cost, factor, estimate)` for each way out
+    /// of a cell, where `estimate()` is the heuristic at the neighbour.
+    template <class Graph>
+    const std::vector<int>* search(const Graph& graph, int start, int end, float& totalCost);
+
+private:
+    /// Added to the search's `mark_`. Any other value is left over from an earlier search.
+    enum State : std::uint8_t { kOpen, kClosed, kBarred, kStateCount };
+
+    struct PathFinderNodeFast {
+        /// The cost from the start.
+        float G = 0;
+        float lastStepCost = 0;
+        int parent = 0;
+        int Steps = 0;
+        std::uint8_t Status = 0;
+    };
+
+    /// It bears its own `F`: improving a queued cell must not move the entries that are in the heap.
+    struct OpenEntry {
+        float F = 0;
+        int location = 0;
+
+        bool operator<(const OpenEntry& other) const { return F < other.F; }
+    };
+
+    void beginSearch(int start);
+    std::uint8_t markOf(State state) const { return static_cast<std::uint8_t>(mark_ + state); }
+    bool isReached(const PathFinderNodeFast& node) const {
+        return node.Status == markOf(kOpen) || node.Status == markOf(kClosed);
+    }
+    bool canEnter(const Cell* cell) const;
+    template <class Graph>
+    void expand(const Graph& graph, int location);
+    bool tracePath(int start, int end);
+    float costOfPath() const;
+
+    const CellList* grid_;
+    std::vector<PathFinderNodeFast> calcGrid_;
+    PriorityQueueB<OpenEntry> open_;
+    std::vector<int> path_;
+    std::uint8_t mark_ = 1;
+};
+
+} // namespace Mosa::PathFinding
