@@ -174,7 +174,7 @@ void buildArtifactPage(Ref<SelectHeroController> flow) {
     const Ref<Object> frame = panel(root, "Heirlooms", filling())->object();
     const int count = countOf(Artifact::loadFolder(Artifact::kStartingFolder));
     const Ref<ChooseArtifacts> picker =
-        artifactPicker(frame, "StartingArtifact", {anchor::kTop, {0, -50}, {760, 280}}, count);
+        artifactPicker(frame, "StartingArtifact", {anchor::kTop, {0, -66}, {760, 250}}, count);
     picker->object()->setLocalScale(1.22f);
     label(frame, Type::Note, "heroSelect.heirloomHint", {anchor::kBottom, {0, 30}, {860, 28}});
     picture(frame, "UI/divider", {anchor::kBottom, {0, 64}, {320, 12}});
@@ -210,8 +210,8 @@ Ref<Animator> buildPageAnimator(Ref<ChooseHero> chooser, Ref<Object> statsPage) 
     };
     const Ref<Animator> animator = statsPage->parent()->add<Animator>();
     animator->addState(entrance("CharacterSelectFadeIn", figure, -24));
-    animator->addState(entrance("CharSel", stats, 60));
-    animator->addState(entrance("GoBack", heroes, -60));
+    animator->addState(entrance("CharSel", stats, 20));
+    animator->addState(entrance("GoBack", heroes, -20));
     return animator;
 }
 

@@ -80,7 +80,7 @@ void buildHeadline(Ref<RunOver> screen) {
     const Ref<Object> root = box(screen->object(), "Headline", {anchor::kCenter, {0, 140}, {900, 170}});
     enterGently(root, 0.2f, 1.6f, {0, -16});
     screen->endOfRunTxt = label(root, Type::Title, {}, {anchor::kTop, {}, {900, 90}});
-    screen->endOfRunTxt->fontSize = 58;
+    screen->endOfRunTxt->fontSize = 54;
     picture(root, "Title/flourish", {anchor::kTop, {0, -88}, {520, 36}});
 
     const Ref<Text> line =

@@ -70,6 +70,12 @@ void buildMenu(Ref<Object> screen, Ref<TitleScreen> title) {
 }
 
 void buildFooter(Ref<Object> screen, Ref<TitleScreen> title) {
+    // The cards come out of this darkness, and so never cross the credits.
+    const Ref<Image> ground = picture(screen, "Title/ground", {});
+    ground->fit = Image::Fit::Stretch;
+    ground->object()->setAnchors({anchor::kBottomLeft, anchor::kBottomRight});
+    ground->object()->setOffsets({}, {0, 84});
+
     addLinkButtons(
         screen, {anchor::kBottomRight, {-16, 44}, {372, 46}}, [title] { title->openChatInviteLink(); },
         [title] { title->openStorePage(); });
