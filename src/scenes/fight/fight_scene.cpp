@@ -15,6 +15,7 @@
 #include "scenes/fight/floating_texts.h"
 #include "scenes/fight/table.h"
 #include "scenes/fight/unit_bars.h"
+#include "scenes/theme/developer_panel.h"
 #include "scenes/theme/widgets.h"
 
 #include <array>
@@ -45,7 +46,8 @@ public:
         constexpr float kShakeMargin = 0.2f;
         const Vec2 half = sibling<SpriteRenderer>()->sprite->size / (2 * kPixelsPerUnit);
         const Vec2 needed = camera_->halfExtents(0) + kShakeMargin;
-        const float scale = std::max(needed.x / half.x, (needed.y - kGroundHeight) / (half.y - kGroundHeight));
+        const float scale =
+            std::max(needed.x / half.x, (needed.y - kGroundHeight) / (half.y - kGroundHeight));
         object()->setLocalScale(scale);
         object()->setPosition({0, kGroundHeight * (1 - scale), 0});
     }
@@ -86,7 +88,8 @@ Ref<Camera> addCamera() {
 }
 
 void addScenery(TurnMngr& turns, Ref<Camera> camera) {
-    for (const char* world : kWorlds) turns.combatBkgs.push_back(resources().sprite(fmt::format("Backdrops/{}", world)));
+    for (const char* world : kWorlds)
+        turns.combatBkgs.push_back(resources().sprite(fmt::format("Backdrops/{}", world)));
     const Ref<Object> scenery = Object::create("Backdrop");
     turns.Bkgs = {scenery->add<SpriteRenderer>(turns.combatBkgs.back(), stageOrder::kBackdrop)};
     scenery->add<CoverView>(camera);
@@ -161,13 +164,10 @@ void addSpeedButton(Ref<Object> canvas, Ref<HitStop> clock) {
         label(canvas, Type::Number, {}, {anchor::kTopRight, corner - Vec2{54, 0}, {60, 48}}, anchor::kRight);
 }
 
-Ref<Object> addDeveloperPanel(Ref<Object> canvas, Ref<EnemyManager> enemies) {
-    const Ref<Object> tools =
-        panel(canvas, "FightTools", {anchor::kTopLeft, {16, -kTopBarHeight - 12}, {260, 72}}, "UI/panel_plain")->object();
-    tools->setActive(false);
-    button(tools, "WeakenEnemiesButton", "fight.weaken", filling(Insets::all(12)))
-        ->clicked.connect([enemies] { enemies->allEnemyToOneHPDebug(); });
-    return tools;
+Ref<Object> addDeveloperPanel(Ref<EnemyManager> enemies) {
+    offerDeveloperAction(
+        enemies->object(), "Enemies to 1 HP", [enemies] { enemies->allEnemyToOneHPDebug(); }, Key::P);
+    return developerPanel(Key::P).root;
 }
 
 } // namespace
@@ -187,7 +187,7 @@ void buildFightScene() {
     addBarGenerator(canvas);
     addBanner(canvas, turns);
     addSpeedButton(canvas, gameManager->add<HitStop>());
-    turns.debuggingTools = addDeveloperPanel(canvas, turns.enemyMngr);
+    turns.debuggingTools = addDeveloperPanel(turns.enemyMngr);
 
     buildFloatingTexts(camera);
     buildFightTable(gameManager, camera);
