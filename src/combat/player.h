@@ -121,6 +121,7 @@ public:
     void setRefAndMakeNotPlayable();
     /// Hit points and mana stay as they were.
     void removeRefAndMakePlayable();
+    void setPointable(bool pointable);
     /// Gives it a card of its own for `skill`, at the end of `enemySkills`.
     Ref<Item> addSkill(SkillTile* skill);
 
@@ -271,7 +272,6 @@ public:
 
 private:
     void chooseFigure();
-    void setPointable(bool pointable);
     Ref<Item> makeCard(SkillTile* skill);
     Ref<ExecutableSkillTile> readyCard(Ref<Item> card);
     Ref<HPandManaBar> combinedBar() const;

@@ -37,6 +37,9 @@ void defineGame(languageSetting language) {
 
     // The world
     scenes().define("WorldMap", buildWorldMapScene);
+    scenes().define("ShopScene", buildShopScene);
+    scenes().define("RandomEvent", buildEventScene);
+    scenes().define("StoryScene", buildStoryScene);
 }
 
 } // namespace vell

@@ -27,5 +27,8 @@ void buildEndOfRunScene();
 
 // The world
 void buildWorldMapScene();
+void buildShopScene();
+void buildEventScene();
+void buildStoryScene();
 
 } // namespace vell
