@@ -121,6 +121,7 @@ void Cellmosaic::Init() {
     ReadFlatMaskContents();
     Redraw();
     createTerritoriesFromTexture();
+    loadConfigurations();
 }
 
 bool Cellmosaic::hasOwnQuad() const {

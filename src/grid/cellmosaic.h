@@ -572,6 +572,7 @@ private:
     // pathfinding/
     PathFinding::IPathFinder& ComputeRouteMatrix();
     void ComputeClearance(int cellGroupMask);
+    float FindRoutePositionValidator(int cellIndex);
     /// Notes that the cells of `paths_.tempListCells` need no test of their own in the present query.
     void markTempListCells();
 

@@ -60,6 +60,7 @@ void Cellmosaic::GenerateMap(bool reuseTerrainData, bool keepCells) {
     pending_.requestRedraw(RedrawType::Full);
     Redraw(reuseTerrainData);
     createTerritoriesFromTexture();
+    loadConfigurations();
 }
 
 void Cellmosaic::Redraw(bool reuseTerrainData) {

@@ -1,0 +1,142 @@
+#include "grid/pathfinding/lattice_finders.h"
+
+#include "grid/lattice.h"
+#include "grid/pathfinding/path_search.h"
+
+#include <array>
+#include <bit>
+#include <cmath>
+#include <span>
+#include <stdexcept>
+
+namespace Mosa::PathFinding {
+namespace {
+
+using enum CELL_SIDE;
+
+// The order in which sides are tried decides between paths of equal cost.
+constexpr std::array kBoxSides{Bottom, Right, Top, Left, BottomRight, TopRight, TopLeft, BottomLeft};
+constexpr std::size_t kStraightBoxSides = 4;
+constexpr std::array kRaisedFlatSides{Bottom, BottomRight, Top, BottomLeft, TopRight, TopLeft};
+constexpr std::array kLowFlatSides{Bottom, TopRight, Top, TopLeft, BottomLeft, BottomRight};
+constexpr std::array kPointySides{BottomLeft, Left, TopLeft, TopRight, Right, BottomRight};
+
+float estimateOver(HeuristicFormula formula, int dx, int dy) {
+    switch (formula) {
+    case HeuristicFormula::MaxDXDY: return static_cast<float>(std::max(dx, dy));
+    case HeuristicFormula::Euclidean: return static_cast<float>(std::sqrt(dx * dx + dy * dy));
+    case HeuristicFormula::EuclideanNoSQR: return static_cast<float>(dx * dx + dy * dy);
+    case HeuristicFormula::Custom1: return static_cast<float>(std::max(dx, dy) + dx + dy);
+    // It counts each diagonal as two steps, which comes to the same.
+    case HeuristicFormula::DiagonalShortCut:
+    case HeuristicFormula::Manhattan: break;
+    }
+    return static_cast<float>(dx + dy);
+}
+
+/// The ways out of a cell, which on hexagons depend on whether its line is an even or an odd one.
+class Directions {
+public:
+    struct Step {
+        PathFindingPoint by;
+        CELL_SIDE side = Top;
+        float factor = 1;
+    };
+
+    Directions(const SearchRules& rules, bool evenLayout)
+        : pointyTop_(rules.CellShape == CellType::PointyTopHexagon) {
+        const bool hexagonal = pointyTop_ || rules.CellShape == CellType::FlatTopHexagon;
+        // Just large enough to surround a cell of either parity.
+        const Lattice sample{hexagonal ? GRID_TOPOLOGY::Hexagonal : GRID_TOPOLOGY::Box, 4, 4, pointyTop_,
+                             evenLayout};
+        for (const int line : {1, 2}) {
+            count_ = 0;
+            for (const CELL_SIDE side : sidesOf(sample, line, rules.Diagonals)) {
+                const Lattice::Across next = sample.GetAdjacentCellCoordinates(line, line, side).value();
+                const float factor = !hexagonal && count_ >= kStraightBoxSides ? rules.HeavyDiagonalsCost : 1;
+                byParity_[line & 1][count_++] = {{next.column - line, next.row - line}, side, factor};
+            }
+        }
+    }
+
+    std::span<const Step> from(PathFindingPoint at) const {
+        return {byParity_[(pointyTop_ ? at.y : at.x) & 1].data(), count_};
+    }
+
+private:
+    static std::span<const CELL_SIDE> sidesOf(const Lattice& lattice, int line, bool diagonals) {
+        if (lattice.isBox()) return {kBoxSides.data(), diagonals ? kBoxSides.size() : kStraightBoxSides};
+        if (lattice.pointyTop) return kPointySides;
+        return lattice.isOffset(line) ? kRaisedFlatSides : kLowFlatSides;
+    }
+
+    bool pointyTop_;
+    std::array<std::array<Step, kCellSideCount>, 2> byParity_;
+    std::size_t count_ = 0;
+};
+
+template <class PointOf>
+struct LatticeGraph {
+    template <class Visit>
+    void forEachStep(int location, Visit visit) const {
+        const PathFindingPoint at = pointOf(location);
+        const Cell& cell = *cells[location];
+        const bool usesSideCosts = !rules.IgnoreCellCost && cell.hasCrossCosts();
+        for (const Directions::Step& step : directions.from(at)) {
+            const int x = at.x + step.by.x;
+            const int y = at.y + step.by.y;
+            if (x < 0 || x >= size.x || y < 0 || y >= size.y) continue;
+            const float sideCost = usesSideCosts ? cell.GetSideCrossCost(step.side) : 0;
+            visit(y * size.x + x, sideCost > 0 ? sideCost : 1, step.factor,
+                  [&] { return estimateOver(rules.Formula, std::abs(x - end.x), std::abs(y - end.y)); });
+        }
+    }
+
+    const CellList& cells;
+    const SearchRules& rules;
+    Directions directions;
+    PointOf pointOf;
+    PathFindingPoint size;
+    PathFindingPoint end;
+};
+
+} // namespace
+
+PathFinderFastNonSQR::PathFinderFastNonSQR(const CellList* grid, int gridWidth, int gridHeight)
+    : IPathFinder(grid), gridX_(gridWidth), gridY_(gridHeight) {
+    if (gridWidth * gridHeight != engine::countOf(cells()))
+        throw std::invalid_argument("Invalid Grid, its size is not the number of its cells");
+}
+
+template <class PointOf>
+const std::vector<int>* PathFinderFastNonSQR::searchLattice(PointOf pointOf, int start, int end,
+                                                            float& totalCost, bool evenLayout) {
+    const LatticeGraph<PointOf> graph{cells(),          *this,       {*this, evenLayout}, pointOf,
+                                      {gridX_, gridY_}, pointOf(end)};
+    return search(graph, start, end, totalCost);
+}
+
+const std::vector<int>* PathFinderFastNonSQR::FindPath(const Cell& startCell, const Cell& endCell,
+                                                       float& totalCost, bool evenLayout) {
+    const auto divide = [width = gridX_](int index) {
+        return PathFindingPoint{index % width, index / width};
+    };
+    return searchLattice(divide, startCell.index, endCell.index, totalCost, evenLayout);
+}
+
+PathFinderFast::PathFinderFast(const CellList* grid, int gridWidth, int gridHeight)
+    : PathFinderFastNonSQR(grid, gridWidth, gridHeight), gridXMinus1_(gridWidth - 1),
+      gridYLog2_(std::countr_zero(static_cast<unsigned>(gridWidth))) {
+    if (!std::has_single_bit(static_cast<unsigned>(gridWidth)))
+        throw std::invalid_argument("Invalid Grid, size in X must be power of 2");
+}
+
+const std::vector<int>* PathFinderFast::FindPath(const Cell& startCell, const Cell& endCell, float& totalCost,
+                                                 bool evenLayout) {
+    const auto split = [mask = gridXMinus1_, shift = gridYLog2_](int index) {
+        return PathFindingPoint{index & mask, index >> shift};
+    };
+    return searchLattice(split, startCell.index, endCell.index, totalCost, evenLayout);
+}
+
+} // namespace Mosa::PathFinding

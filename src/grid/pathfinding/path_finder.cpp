@@ -1,0 +1,55 @@
+#include "grid/pathfinding/path_finder.h"
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+
+namespace Mosa::PathFinding {
+namespace {
+
+const CellList& required(const CellList* grid) {
+    if (!grid) throw std::invalid_argument("Grid cannot be null");
+    return *grid;
+}
+
+} // namespace
+
+IPathFinder::IPathFinder(const CellList* grid) : grid_(grid), calcGrid_(required(grid).size()) {}
+
+void IPathFinder::SetCalcMatrix(const CellList* grid) {
+    if (required(grid).size() != calcGrid_.size())
+        throw std::invalid_argument(
+            "SetCalcMatrix called with matrix with different dimensions. Call constructor instead.");
+    grid_ = grid;
+}
+
+void IPathFinder::beginSearch(int start) {
+    constexpr int kLastMark = std::numeric_limits<std::uint8_t>::max() - kStateCount;
+    if (mark_ + kStateCount <= kLastMark) {
+        mark_ += kStateCount;
+    } else {
+        std::ranges::fill(calcGrid_, PathFinderNodeFast{});
+        mark_ = 1;
+    }
+    calcGrid_.at(start) = {.parent = start, .Status = markOf(kOpen)};
+    open_.Clear();
+    open_.Push({HeuristicEstimate, start});
+}
+
+/// Under a heuristic that overestimates, a cell of the path may have found a cheaper parent too late for the
+/// cells after it to hear of it. So the path's length and cost are taken from the path itself.
+bool IPathFinder::tracePath(int start, int end) {
+    path_.clear();
+    for (int location = end; location != start; location = calcGrid_[location].parent)
+        path_.push_back(location);
+    std::ranges::reverse(path_);
+    return engine::countOf(path_) <= MaxSteps;
+}
+
+float IPathFinder::costOfPath() const {
+    float cost = 0;
+    for (const int location : path_) cost += calcGrid_[location].lastStepCost;
+    return cost;
+}
+
+} // namespace Mosa::PathFinding
