@@ -47,6 +47,7 @@ void Queue::runQueue() {
 
     Deck& deck = *RunData::deck;
     deck.undoButton->setActive(false);
+    resetInstances();
     totTilesThisQueue = 0;
     RunData::friendMngr->updateAnyPlayerChanges();
     if (!deck.debugMode) {
@@ -63,7 +64,10 @@ void Queue::runQueue() {
 }
 
 bool Queue::mayStart() {
-    if (RunData::turnMngr->turnCount == 0 && !RunData::fill->checkAnyOccupiedCells()) {
+    const Fill& fill = *RunData::fill;
+    // Every card can be burnt, and the fight must go on without one.
+    const bool hasCardToPlace = Fill::countCards(fill.handSlots()) > 0;
+    if (RunData::turnMngr->turnCount == 0 && !fill.checkAnyOccupiedCells() && hasCardToPlace) {
         RunData::errorMessages->showErrorMsg(ErrorRow::PlaceOneTile);
         return false;
     }
@@ -76,6 +80,12 @@ bool Queue::mayStart() {
     return true;
 }
 
+void Queue::resetInstances() {
+    for (const Ref<SlotData> slot : RunData::fill->slots) {
+        if (slot->itemInSlot) slot->itemInSlot->execSkill->restoreInstances();
+    }
+}
+
 void Queue::commitCards() {
     for (const Ref<SlotData> slot : RunData::fill->slots) {
         const Ref<Item> card = slot->itemInSlot;
@@ -83,7 +93,6 @@ void Queue::commitCards() {
         if (card->previousSlotID != Item::kNoSlot) slot->checkAbilityWhenChosen();
         card->previousSlotID = Item::kNoSlot;
         card->execSkill->player = RunData::friendMngr->hero();
-        card->execSkill->restoreInstances();
         card->execSkill->init();
         RunData::fill->activateGemAtSlot(slot->id, true);
     }
@@ -92,16 +101,28 @@ void Queue::commitCards() {
 
 Routine Queue::endQueue() {
     logInfo("end of queue is running =-=-=-=-=-=-");
-    canRun = false;
-    std::ranges::fill(rows_, RowSweep{});
-    for (const Ref<SlotData> slot : RunData::fill->slots) {
-        if (slot->itemInSlot) slot->itemInSlot->execSkill->setColorDim(false);
-        RunData::fill->activateGemAtSlot(slot->id, false);
-    }
+    resetSliders();
+    restoreColors();
     RunData::deck->resetMaxChoice();
     if (RunData::deck->debugMode) RunData::deck->resetChoices();
 
     co_await seconds(kPauseBeforeFriends);
+    friendliesTurn();
+}
+
+void Queue::resetSliders() {
+    canRun = false;
+    std::ranges::fill(rows_, RowSweep{});
+}
+
+void Queue::restoreColors() {
+    for (const Ref<SlotData> slot : RunData::fill->slots) {
+        if (slot->itemInSlot) slot->itemInSlot->execSkill->setColorDim(false);
+        RunData::fill->activateGemAtSlot(slot->id, false);
+    }
+}
+
+void Queue::friendliesTurn() {
     start(RunData::turnMngr->takeFriendlyTurns());
 }
 

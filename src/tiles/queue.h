@@ -43,7 +43,8 @@ public:
     void onStart() override;
     void onUpdate() override;
 
-    /// The run button. It refuses an empty first turn, and warns once of an unused placement.
+    /// The run button. It refuses an empty first turn while there is a card to place, and warns once of an
+    /// unused placement.
     void runQueue();
     /// The undo button: this turn's placements go back to the hand.
     void undoTilChoices();
@@ -56,6 +57,15 @@ public:
 
     /// From 0; also 0 for an index outside the grid.
     int getRowGivenIndex(int index) const;
+    /// The cell of the last card in a row counted from 1; `Item::kNoSlot` when the row is empty.
+    int getRowLastOccupiedIndex(int row) const;
+    /// `rowNum` counts from 0, here and in `checkRemainingInstances`.
+    int getOccupiedTilesInRow(int rowNum) const;
+    bool checkRemainingInstances(int rowNum) const;
+    float countRowsOccupied() const;
+    bool checkOccupiedInventory() const;
+    /// Whether the sweep has a row left to cross, and an enemy to cross it for.
+    bool checkSlidersRdy() const;
     /// The row being swept, from 0; `kNoRow` when none is.
     int sweptRow() const;
     /// Shows the slider of the row being swept, fitted to that row's cards, and hides the others.
@@ -65,10 +75,17 @@ private:
     bool isAnythingUnderWay() const { return activity_.use_count() > 1; }
 
     bool mayStart();
+    void resetInstances();
     void commitCards();
     Routine endQueue();
+    void resetSliders();
+    void restoreColors();
+    void friendliesTurn();
 
     // queue_sweep.cpp
+    /// In cells, up to and including the row's last card.
+    float lengthOfRow(int row) const;
+    void createSliders();
     void checkSliderUpdate();
     void updateSlider(int row);
     void showSweep(int row);

@@ -24,14 +24,6 @@ Fill::Slots slotsOfRow(int row) {
     return RunData::fill->rowSlots(row + 1);
 }
 
-/// In cells, up to and including the row's last card.
-float lengthOfRow(int row) {
-    const Fill::Slots slots = slotsOfRow(row);
-    int length = countOf(slots);
-    while (length > 0 && !slots[length - 1]->itemInSlot) --length;
-    return static_cast<float>(length);
-}
-
 /// The first card beyond `position` that has a play left, or null.
 Ref<Item> nextToPlay(int row, float position) {
     for (const Ref<SlotData> slot : slotsOfRow(row)) {
@@ -47,19 +39,55 @@ int Queue::getRowGivenIndex(int index) const {
     return index < RunData::fill->getNumCells() ? index / RunData::fill->numColumns : 0;
 }
 
+int Queue::getRowLastOccupiedIndex(int row) const {
+    const Fill& fill = *RunData::fill;
+    for (int cell = fill.getEndCellofRow(row); cell >= fill.getStartCellofRow(row); --cell) {
+        if (fill.cardInCell(cell)) return cell;
+    }
+    return Item::kNoSlot;
+}
+
+int Queue::getOccupiedTilesInRow(int rowNum) const {
+    return Fill::countCards(slotsOfRow(rowNum));
+}
+
+bool Queue::checkRemainingInstances(int rowNum) const {
+    return bool(nextToPlay(rowNum, 0));
+}
+
+float Queue::countRowsOccupied() const {
+    float count = 0;
+    for (int row = 0; row < RunData::fill->numRows; ++row) {
+        if (getOccupiedTilesInRow(row) > 0) ++count;
+    }
+    return count;
+}
+
+bool Queue::checkOccupiedInventory() const {
+    return RunData::fill->getAmtOccupiedSpaces() > 0;
+}
+
+float Queue::lengthOfRow(int row) const {
+    const int last = getRowLastOccupiedIndex(row + 1);
+    return last == Item::kNoSlot ? 0 : static_cast<float>(RunData::fill->getColOfIndex(last));
+}
+
 int Queue::sweptRow() const {
     for (int row = 0; canRun && row < countOf(rows_); ++row) {
-        const bool isAhead = !rows_[row].done && lengthOfRow(row) > 0;
-        if (isAhead || nextToPlay(row, 0)) return row;
+        const bool isAhead = !rows_[row].done && getOccupiedTilesInRow(row) > 0;
+        if (isAhead || checkRemainingInstances(row)) return row;
     }
     return kNoRow;
 }
 
+bool Queue::checkSlidersRdy() const {
+    return RunData::enemyMngr->checkEnemiesAlive() && sweptRow() != kNoRow;
+}
+
 void Queue::checkSliderUpdate() {
     if (queuePaused) return;
-    const int row = RunData::enemyMngr->checkEnemiesAlive() ? sweptRow() : kNoRow;
-    if (row != kNoRow) {
-        updateSlider(row);
+    if (checkSlidersRdy()) {
+        updateSlider(sweptRow());
     } else if (!isAnythingUnderWay()) {
         start(endQueue());
     }
@@ -76,7 +104,7 @@ void Queue::updateSlider(int row) {
     if (next && next->execSkill->isPlaying()) return;
 
     const float length = lengthOfRow(row);
-    const auto cards = static_cast<float>(Fill::countCards(slotsOfRow(row)));
+    const auto cards = static_cast<float>(getOccupiedTilesInRow(row));
     const float stop = next ? middleOf(next->slot) : length;
     sweep.position = std::min(sweep.position + deltaTime() * speedMod * length / cards, stop);
     if (sweep.position < stop) return;
@@ -94,11 +122,15 @@ void Queue::pullBack(int index) {
     position = std::max(position - kPullBackShare * lengthOfRow(row), 0.0f);
 }
 
-void Queue::updateLastOccupiedInex() {
+void Queue::createSliders() {
     while (countOf(rows_) < RunData::fill->numRows) {
         rows_.emplace_back();
         sliderList.push_back(sliderPrefab->instantiate(sliderHolder)->get<Slider>());
     }
+}
+
+void Queue::updateLastOccupiedInex() {
+    createSliders();
     const int swept = sweptRow();
     for (int row = 0; row < countOf(rows_); ++row) sliderList[row]->object()->setActive(row == swept);
     if (swept != kNoRow) showSweep(swept);

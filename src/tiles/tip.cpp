@@ -21,7 +21,8 @@ void Tip::Activate(SkillTile* skillObj, Ref<Gear> gearObj, const StatusEffect* s
     statusHolder = statEfObj;
     unitHolder = unit;
     MakeTip();
-    if (RunData::skillTreeInventoryOpen) return;
+    // A face's sub panel may have been raised out of it, and would then show by itself.
+    if (RunData::skillTreeInventoryOpen) return toolTipForSkill->clearSubTip();
 
     (skillHolder ? toolTipForSkill->object() : tip)->setActive(true);
     subTip->setActive(!subData.empty());

@@ -118,6 +118,34 @@ TEST_F(CardPlay, IsRepeatedByChanceButNotForEver) {
     EXPECT_EQ(countOf(sweep()), ExecutableSkillTile::kMostPlaysInSweep);
 }
 
+TEST_F(CardPlay, NowAndThenAddsAHalfHitAtHalfTheCostWithTheArtifact) {
+    begin({.artifacts = {artifactType::pctToMgcAtkTwice}}, {.framesPerSecond = 10});
+    SkillTile* bolt = attack(20, {.manaCost = 2});
+    lay(std::vector(9, bolt));
+    constexpr int kMana = 1000;
+    for (int turn = 0; turn < 40; ++turn) {
+        Fight::hero()->playersMana = kMana;
+        const std::vector<int> hits = sweep();
+        const auto halves = std::ranges::count(hits, 10);
+        ASSERT_EQ(std::ranges::count(hits, 20), 9);
+        ASSERT_EQ(kMana - Fight::hero()->playersMana, 18 + halves);
+        if (halves > 0) return;
+        fight().waitForTurn();
+    }
+    FAIL() << "the artifact never fired";
+}
+
+TEST_F(CardPlay, SummonsToTheSideOfItsCaster) {
+    SkillTile* call = makeSkill({.summonsCreature = true});
+    begin({.enemies = {makeEnemy(kEndlessHealth, {call})},
+           .beforeFight = [call] { call->summons = {resources().prefab("Units/spirit_wolf")}; }});
+    lay({call, attack(7)});
+    EXPECT_THAT(sweep(), ElementsAre(7));
+    EXPECT_EQ(countOf(Fight::hero()->livingSide()), 2);
+    fight().waitForTurn();
+    EXPECT_EQ(countOf(Fight::hero()->livingOpponents()), 2);
+}
+
 TEST_F(CardPlay, OfAUnitCanMissWhereTheHeroCannot) {
     Unit* elusive = makeEnemy(kEndlessHealth, {attack(30)});
     elusive->body.traits.evasionChance = 100;

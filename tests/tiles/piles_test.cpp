@@ -69,6 +69,20 @@ TEST_F(Piles, ExhaustADiscardingCardAtItsThirdPlay) {
     EXPECT_TRUE(Fight::hand().empty());
 }
 
+TEST_F(Piles, LeaveSomeDiscardingCardsInTheGridWithTheArtifactButCountTheirPlay) {
+    begin({.artifacts = {artifactType::keepersEye}}, {.framesPerSecond = 10});
+    lay(std::vector(9, attack(1, {.discardAfterPlay = true})));
+    fight().sweep();
+
+    const int kept = RunData::fill->getAmtOccupiedSpaces();
+    EXPECT_TRUE(kept > 0 && kept < 9) << kept;
+    EXPECT_EQ(party().cardDiscardPile->childCount(), 9 - kept);
+    for (int cell = 0; cell < 9; ++cell) {
+        const Ref<Item> card = cardAt(cell);
+        EXPECT_TRUE(!card || card->execSkill->maxNumTimesBeforeDiscard == 2);
+    }
+}
+
 TEST_F(Piles, RefillTheChargesOfUpgradesToo) {
     SkillTile* upgrade = nullptr;
     begin({.beforeFight = [&] {

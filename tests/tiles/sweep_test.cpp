@@ -1,5 +1,6 @@
 #include "combat/ability_on_cast.h"
 #include "combat/hit_stop.h"
+#include "combat/turn_mngr.h"
 #include "tiles/deck.h"
 #include "tiles/table_test.h"
 
@@ -68,6 +69,22 @@ TEST_F(Sweep, EndsWithTheLastEnemy) {
     lay({attack(5), attack(5)});
     fight().sweep();
     EXPECT_EQ(RunData::queue->totTilesThisQueue, 1);
+}
+
+TEST_F(Sweep, LetsAHeroWithoutCardsPassTheFirstTurn) {
+    begin();
+    ASSERT_TRUE(Fight::hand().empty());
+    game().click("Attack");
+    game().waitUntil("the second turn", [] { return RunData::turnMngr->turnCount == 1; });
+}
+
+TEST_F(Sweep, CrossesARowThatWasAdded) {
+    begin({.beforeFight = [] { resources().load<GridSettings>("Tuning/grid")->_numRows = 2; }});
+    RunData::fill->addRow();
+    Fight::put(attack(1), 1);
+    Fight::put(attack(2), 7);
+    EXPECT_EQ(RunData::queue->countRowsOccupied(), 2);
+    EXPECT_THAT(sweep(), ElementsAre(1, 2));
 }
 
 TEST_F(Sweep, RefusesAnEmptyFirstTurnAndWarnsOnceOfAnUnusedPlacement) {

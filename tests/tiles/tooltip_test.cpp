@@ -111,7 +111,15 @@ TEST_F(Tooltip, AConfusedCardGivesNothingAway) {
 }
 
 TEST_F(Tooltip, OverTheSkillTreeOnlyPlainTextsAppear) {
+    SkillTile card;
+    card.statusEffectsList = {&poison};
+    tip->Activate(&card, nullptr, nullptr, nullptr);
+    game().wait(0.1f);
+    ASSERT_TRUE(Game::isShown("CardDetails"));
+
     RunData::skillTreeInventoryOpen = true;
+    tip->Activate(&card, nullptr, nullptr, nullptr);
+    EXPECT_FALSE(Game::isShown("CardDetails"));
     tip->Activate(nullptr, nullptr, &poison, nullptr);
     EXPECT_THAT(tip->data, HasSubstr("Poison"));
     EXPECT_FALSE(tip->isShowing());
