@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class ComputeDevice;
 class Input;
 struct Sprite;
 
@@ -34,6 +35,9 @@ public:
     /// Writes the next frame drawn to a PNG file.
     virtual void captureScreenshot(const std::filesystem::path& /*file*/) {}
     virtual void openLink(const std::string& /*address*/) {}
+
+    /// Null when nothing is drawn.
+    virtual ComputeDevice* compute() { return nullptr; }
 
     /// For the engine: reports what the player did. False when they have closed the window.
     virtual bool pollEvents(Input& /*input*/) { return true; }

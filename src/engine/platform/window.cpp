@@ -33,6 +33,10 @@ Renderer& Window::renderer() {
     return *renderer_;
 }
 
+ComputeDevice* Window::compute() {
+    return &renderer().compute();
+}
+
 const FrameStats& Window::stats() {
     return renderer().stats();
 }

@@ -43,6 +43,7 @@ public:
     void confineCursor(bool confined) override;
     void captureScreenshot(const std::filesystem::path& file) override;
     void openLink(const std::string& address) override;
+    ComputeDevice* compute() override;
     bool pollEvents(Input& input) override;
     void draw() override;
 

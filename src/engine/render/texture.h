@@ -10,8 +10,8 @@
 
 namespace engine {
 
-/// The two float formats keep values outside [0, 1].
-enum class PixelFormat { Rgba8, RgbaHalf, RgbaFloat };
+/// The float formats keep values outside [0, 1]. Of `RedHalf` the device keeps only the red channel.
+enum class PixelFormat { Rgba8, RgbaHalf, RgbaFloat, RedHalf };
 enum class TextureFilter { Nearest, Bilinear };
 enum class TextureWrap { Clamp, Repeat };
 

@@ -26,6 +26,7 @@ inline constexpr int kCliffs = -20;
 inline constexpr int kGround = -10;
 inline constexpr int kMarkers = -8;
 inline constexpr int kPlaces = -6;
+inline constexpr int kFog = -4;
 inline constexpr int kHero = -2;
 inline constexpr int kWeather = 5;
 } // namespace layer

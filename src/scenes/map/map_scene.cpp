@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "grid/cellmosaic.h"
 #include "scenes/fight/floating_texts.h"
+#include "scenes/map/map_fog.h"
 #include "scenes/map/map_pieces.h"
 #include "scenes/theme/developer_panel.h"
 #include "scenes/theme/widgets.h"
@@ -190,12 +191,11 @@ void buildWorldMapScene() {
     const Ref<GridExperiment> generator = grid->add<GridExperiment>();
     furnishGenerator(*generator, camera->Camera);
     generator->spawnParent = Object::create("Places");
-    generator->fogOfWar = Object::create("FogOfWar");
-    generator->fogOfWar->setActive(false);
     Object::create("Coast")->add<Coast>();
 
     const Ref<GridClickDetector> controller = grid->add<GridClickDetector>();
     furnishController(*controller, camera);
+    generator->fogOfWar = buildFog(controller, generator->spawnParent);
     buildInterface(controller);
     offerDeveloperActions(controller);
     buildFloatingTexts(camera->Camera);

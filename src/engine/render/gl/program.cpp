@@ -65,6 +65,7 @@ Program::Program(const Shader& shader, const Keywords& keywords) {
         throw failure(shader, "linking", log.data());
     }
     listUniforms();
+    listStorageBlocks();
 }
 
 void Program::listUniforms() {
@@ -77,6 +78,25 @@ void Program::listUniforms() {
         glGetActiveUniform(program_, i, countOf(name), nullptr, &elements, &type, name.data());
         uniforms_.push_back({name.data(), location(name.data()), type});
     }
+}
+
+void Program::listStorageBlocks() {
+    GLint count = 0;
+    glGetProgramInterfaceiv(program_, GL_SHADER_STORAGE_BLOCK, GL_ACTIVE_RESOURCES, &count);
+    for (GLint i = 0; i < count; ++i) {
+        Text name{};
+        glGetProgramResourceName(program_, GL_SHADER_STORAGE_BLOCK, i, countOf(name), nullptr, name.data());
+        const GLenum property = GL_BUFFER_BINDING;
+        GLint binding = 0;
+        glGetProgramResourceiv(program_, GL_SHADER_STORAGE_BLOCK, i, 1, &property, 1, nullptr, &binding);
+        storageBlocks_.push_back({name.data(), binding});
+    }
+}
+
+GLint Program::unitOf(const Uniform& image) const {
+    GLint unit = 0;
+    glGetUniformiv(program_, image.location, &unit);
+    return unit;
 }
 
 void Program::Uniform::set(Vec4 value) const {

@@ -23,6 +23,11 @@ public:
         void set(Vec4 value) const;
     };
 
+    struct StorageBlock {
+        std::string name;
+        GLint binding = 0;
+    };
+
     explicit Program(const Shader& shader, const Keywords& keywords = {});
 
     void use() const { glUseProgram(program_); }
@@ -30,12 +35,17 @@ public:
     const std::vector<Uniform>& uniforms() const { return uniforms_; }
     /// -1, which OpenGL ignores, for a uniform that the program does not read.
     GLint location(const char* uniform) const { return glGetUniformLocation(program_, uniform); }
+    /// The unit that an image uniform is bound to by its declaration.
+    GLint unitOf(const Uniform& image) const;
+    const std::vector<StorageBlock>& storageBlocks() const { return storageBlocks_; }
 
 private:
     void listUniforms();
+    void listStorageBlocks();
 
     GlProgram program_;
     std::vector<Uniform> uniforms_;
+    std::vector<StorageBlock> storageBlocks_;
 };
 
 } // namespace engine

@@ -57,6 +57,7 @@ void Renderer::drawScenes(Vec2i screen) {
     }
     quads_.endFrame();
     meshes_.endFrame();
+    compute_.endFrame();
 }
 
 void Renderer::drawOnTop(const Texture* picture, Rect area) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/gl/gl_compute.h"
 #include "engine/render/gl/mesh_drawer.h"
 #include "engine/render/gl/quad_batch.h"
 
@@ -18,7 +19,7 @@ public:
     void drawOnTop(const Texture* picture, Rect area);
 
     const FrameStats& stats() const { return stats_; }
-    MeshDrawer& meshes() { return meshes_; }
+    GlCompute& compute() { return compute_; }
 
 private:
     /// One of a drawable, a shape and a camera's canvas.
@@ -49,6 +50,7 @@ private:
     FrameStats stats_;
     QuadBatch quads_{stats_};
     MeshDrawer meshes_{stats_};
+    GlCompute compute_{meshes_};
     /// Members only so that their memory serves every frame.
     std::vector<WorldItem> world_;
     std::vector<WorldItem> seen_;

@@ -5,12 +5,10 @@
 namespace engine {
 namespace {
 
-GLenum storageOf(PixelFormat format) {
-    switch (format) {
-    case PixelFormat::RgbaHalf: return GL_RGBA16F;
-    case PixelFormat::RgbaFloat: return GL_RGBA32F;
-    default: return GL_RGBA8;
-    }
+std::vector<float> redsOf(const Texture& texture) {
+    std::vector<float> reds;
+    for (const Color& pixel : texture.pixels()) reds.push_back(pixel.r);
+    return reds;
 }
 
 void setSampling(GLint minify, GLint magnify, GLint wrap) {
@@ -21,6 +19,15 @@ void setSampling(GLint minify, GLint magnify, GLint wrap) {
 }
 
 } // namespace
+
+GLenum storageOf(PixelFormat format) {
+    switch (format) {
+    case PixelFormat::RgbaHalf: return GL_RGBA16F;
+    case PixelFormat::RgbaFloat: return GL_RGBA32F;
+    case PixelFormat::RedHalf: return GL_R16F;
+    default: return GL_RGBA8;
+    }
+}
 
 GlTexture allocateTexture(Vec2i size, PixelFormat format, int levels) {
     GlTexture texture;
@@ -49,6 +56,8 @@ GlTexture uploadTexture(const Texture& texture) {
     GlTexture uploaded = allocateTexture(size, texture.format(), levels);
     if (texture.format() == PixelFormat::Rgba8)
         writeTexture(uploaded, {}, texture.toBitmap());
+    else if (texture.format() == PixelFormat::RedHalf)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RED, GL_FLOAT, redsOf(texture).data());
     else
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_FLOAT, texture.pixels().data());
     if (levels > 1) glGenerateMipmap(GL_TEXTURE_2D);

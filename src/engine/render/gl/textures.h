@@ -7,6 +7,7 @@
 
 namespace engine {
 
+GLenum storageOf(PixelFormat format);
 /// Bilinear and clamped, with undefined contents. A compute shader may write to it.
 GlTexture allocateTexture(Vec2i size, PixelFormat format = PixelFormat::Rgba8, int levels = 1);
 void writeTexture(GLuint texture, Vec2i corner, const Bitmap& bitmap);
