@@ -76,7 +76,9 @@ void AbilityOnCast::assignTarget(Ref<Player> caster, Ref<Player> target) {
 void AbilityOnCast::executeAbility() {
     switch (thisAbility) {
     case Ability::ChainLightning: start(chainLightning(kLightningBounces.plain, 0)); break;
-    case Ability::ChainLightningUpg: start(chainLightning(kLightningBounces.upgraded, kUpgradedLightningDamage)); break;
+    case Ability::ChainLightningUpg:
+        start(chainLightning(kLightningBounces.upgraded, kUpgradedLightningDamage));
+        break;
     case Ability::BouncingFlask: start(bouncingFlask(kFlaskTouches.plain)); break;
     case Ability::BouncingFlaskUpg: start(bouncingFlask(kFlaskTouches.upgraded)); break;
     case Ability::DblDebuff: start(dblDebuff(kDoublingChance.plain)); break;
@@ -144,7 +146,8 @@ Routine AbilityOnCast::dblDebuff(int chance) {
     logInfo("running dbl debuff");
     std::vector<const StatusEffect*> doubled;
     for (const Ref<StatusEffectHolder> holder : initialTarget->statusHolders()) {
-        if (holder->statusEffect->isDebuff && rollPercent() <= chance) doubled.push_back(holder->statusEffect);
+        if (holder->statusEffect->isDebuff && rollPercent() <= chance)
+            doubled.push_back(holder->statusEffect);
     }
     for (const StatusEffect* status : doubled) {
         sourceOfCast->inflictStatus(initialTarget, status, status->duration);

@@ -71,7 +71,8 @@ Routine DmgNumPool::showQueuedTexts() {
 }
 
 Ref<DmgNum> DmgNumPool::firstFreeText() const {
-    const auto found = std::ranges::find_if(dmgNums, [](Ref<DmgNum> num) { return !num->object()->activeSelf(); });
+    const auto found =
+        std::ranges::find_if(dmgNums, [](Ref<DmgNum> num) { return !num->object()->activeSelf(); });
     return found == dmgNums.end() ? nullptr : *found;
 }
 

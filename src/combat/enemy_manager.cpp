@@ -97,13 +97,15 @@ void EnemyManager::shufflePlaces() {
 }
 
 bool EnemyManager::checkEnemiesAlive() const {
-    if (std::ranges::any_of(listOfEnemies, [](Ref<Player> unit) { return unit && unit->isAlive; })) return true;
+    if (std::ranges::any_of(listOfEnemies, [](Ref<Player> unit) { return unit && unit->isAlive; }))
+        return true;
     logInfo("there are no emeies left!");
     return false;
 }
 
 bool EnemyManager::checkIsBoss() const {
-    if (std::ranges::none_of(deadEnemies, [](Ref<Player> unit) { return unit && unit->isBoss; })) return false;
+    if (std::ranges::none_of(deadEnemies, [](Ref<Player> unit) { return unit && unit->isBoss; }))
+        return false;
     logInfo("there is a boss!");
     return true;
 }

@@ -2,20 +2,28 @@
 
 #include "combat/friendly_manager.h"
 #include "combat/players_bars.h"
+#include "combat/status_effects.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 
 namespace vell {
 namespace {
 
 constexpr Vec3 kArrowAboveBars{0, 0.5f, 0};
 
+/// A click in a window is not meant for the unit behind it; status icons belong to the stage.
+bool isCovered(Vec2 screenPosition) {
+    const Ref<Object> element = Canvas::pick(screenPosition);
+    return element && !element->get<StatusEffectHolder>();
+}
+
 } // namespace
 
 void InputDetection::onUpdate() {
     if (inventory && input().wasPressed(Key::I)) inventory->setActive(!inventory->activeSelf());
-    if (input().wasPressed(MouseButton::Left)) chooseTargetUnderPointer();
+    if (input().wasPressed(MouseButton::Left) && !isCovered(input().pointer())) chooseTargetUnderPointer();
 }
 
 void InputDetection::chooseTargetUnderPointer() {

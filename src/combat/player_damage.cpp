@@ -29,8 +29,9 @@ constexpr Vec3 kBloodOffset{0, 0.65f, 0};
 
 bool addsUp(statusType status) {
     using enum statusType;
-    return contains(std::array{reducePhysicalResis, physicalResis, magicalResis, immolation, fixedBlockAmt, dmgResist},
-                    status);
+    return contains(
+        std::array{reducePhysicalResis, physicalResis, magicalResis, immolation, fixedBlockAmt, dmgResist},
+        status);
 }
 
 /// Damage is rounded up, so the percentages are added before they become a fraction: otherwise 30 % off 10
@@ -41,8 +42,8 @@ float changedByPercent(float amount, float percent) {
 
 } // namespace
 
-void Player::takeDamage(float dmgTaken, bool isPhysical, bool pure, bool crit, float splashPct, Color colorText,
-                        bool fromStatusEffect) {
+void Player::takeDamage(float dmgTaken, bool isPhysical, bool pure, bool crit, float splashPct,
+                        Color colorText, bool fromStatusEffect) {
     if (dmgTaken <= 0) return;
     if (isHero() && heroOwns(artifactType::manaWhenHit)) {
         playersMana += kManaPerHitTaken * heroArtifactCount(artifactType::manaWhenHit);
@@ -55,7 +56,8 @@ void Player::takeDamage(float dmgTaken, bool isPhysical, bool pure, bool crit, f
 
     const int points = ceilToInt(damage);
     if (crit) {
-        showText(fmt::format("<i>{}{}</i>", translated(notice::kCritical, langugeType::MISC), points), colors::kGrey);
+        showText(fmt::format("<i>{}{}</i>", translated(notice::kCritical, langugeType::MISC), points),
+                 colors::kGrey);
     } else {
         showText(std::to_string(points), colorText);
     }

@@ -118,7 +118,8 @@ void Player::runDeathEffect(const StatusEffect& effect) {
         break;
     case innateStatusType::inspireCourage:
         logInfo("inspiring courage to allies");
-        for (const Ref<Player> comrade : enemies->getAliveEnemies()) comrade->receiveAdditionalStatuses(effect);
+        for (const Ref<Player> comrade : enemies->getAliveEnemies())
+            comrade->receiveAdditionalStatuses(effect);
         break;
     case innateStatusType::pheonixResurrection:
         logInfo("spawning egg");

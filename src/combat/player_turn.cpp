@@ -107,7 +107,8 @@ Ref<ExecutableSkillTile> Player::readyCard(Ref<Item> card) {
 Ref<Item> Player::chooseSkill() {
     const PlayerList side = livingSide();
     const bool sideIsFull = countOf(side) >= CombatSide::kMostLivingUnits;
-    const bool enemiesAreFull = isPlainEnemy() ? sideIsFull : countOf(livingOpponents()) >= CombatSide::kMostLivingUnits;
+    const bool enemiesAreFull =
+        isPlainEnemy() ? sideIsFull : countOf(livingOpponents()) >= CombatSide::kMostLivingUnits;
     const bool tunnelVision = checkSpecificStatusEff(statusType::tunnelVision);
 
     SkillPick pick(enemySkills);
@@ -118,12 +119,16 @@ Ref<Item> Player::chooseSkill() {
     pick.rerollWhile([&](const SkillTile& skill) { return skill.summonsIllusion && isIllusion; },
                      "illusion trying to make illusion, picking new skill");
     pick.rerollWhile(
-        [&](const SkillTile& skill) { return tunnelVision && (skill.summonsIllusion || !skill.summons.empty()); },
+        [&](const SkillTile& skill) {
+            return tunnelVision && (skill.summonsIllusion || !skill.summons.empty());
+        },
         "tunnel vision, forcing to pick new skill");
     pick.rerollWhile([&](const SkillTile& skill) { return skill.manaCost > playersMana; });
 
-    const bool mayHeal = countOf(enemySkills) < 2 || (!tunnelVision && std::ranges::any_of(side, needsHealing));
-    const bool gaveUp = pick.rerollWhile([&](const SkillTile& skill) { return skill.baseHealingAmt > 0 && !mayHeal; });
+    const bool mayHeal =
+        countOf(enemySkills) < 2 || (!tunnelVision && std::ranges::any_of(side, needsHealing));
+    const bool gaveUp =
+        pick.rerollWhile([&](const SkillTile& skill) { return skill.baseHealingAmt > 0 && !mayHeal; });
     return gaveUp ? enemySkills.front() : pick.card();
 }
 
@@ -143,7 +148,8 @@ Ref<Player> Player::chooseEnemyToAttack() {
 
 Ref<Player> Player::chooseFriendToAttack() {
     const PlayerList friends = livingOpponents();
-    const bool wantsAlly = rollPercent() < kChanceToAttackAlly || checkSpecificStatusEff(statusType::tunnelVision);
+    const bool wantsAlly =
+        rollPercent() < kChanceToAttackAlly || checkSpecificStatusEff(statusType::tunnelVision);
     if (wantsAlly && countOf(friends) >= 2) {
         const Ref<Player> victim = friends[pickAwake(friends, 1)];
         if (!victim->isSleeping()) return victim;
@@ -153,8 +159,10 @@ Ref<Player> Player::chooseFriendToAttack() {
 
 void Player::checkBeginRoundArtifacts() {
     for (const Artifact* artifact : unit->listOfArtifacts) {
-        if (artifact->_artifactType == artifactType::chaosAtStart) RunData::tileGen->createSwordAtStart(kChaosCard);
-        if (artifact->_artifactType == artifactType::swordAtStart) RunData::tileGen->createSwordAtStart(kSwordCard);
+        if (artifact->_artifactType == artifactType::chaosAtStart)
+            RunData::tileGen->createSwordAtStart(kChaosCard);
+        if (artifact->_artifactType == artifactType::swordAtStart)
+            RunData::tileGen->createSwordAtStart(kSwordCard);
     }
 }
 

@@ -23,7 +23,8 @@ bool stealsLife(const StatusEffect& effect, HitType type) {
 
 } // namespace
 
-void Player::checkWpnBuffEffects(Ref<Player> victim, float dmgAmt, bool fromWpn, bool castOnSelf, HitType type) {
+void Player::checkWpnBuffEffects(Ref<Player> victim, float dmgAmt, bool fromWpn, bool castOnSelf,
+                                 HitType type) {
     const int partyIndex = findIndexInParty();
     if (partyIndex == kNotInParty || castOnSelf) return;
     for (const Ref<Gear> gear : gearWornAt(partyIndex)) {

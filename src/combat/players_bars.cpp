@@ -16,8 +16,8 @@ constexpr Vec3 kCombinedBarOffset{0, 2.2f, 0};
 /// -1 for a unit that is not in a fight.
 int slotOf(Ref<Player> unit) {
     if (!RunData::friendMngr || !RunData::enemyMngr) return -1;
-    return indexOf(unit->isPlainEnemy() ? RunData::enemyMngr->listOfEnemies : RunData::friendMngr->listOfFriendly,
-                   unit);
+    return indexOf(
+        unit->isPlainEnemy() ? RunData::enemyMngr->listOfEnemies : RunData::friendMngr->listOfFriendly, unit);
 }
 
 } // namespace

@@ -19,7 +19,8 @@ public:
     Ref<Text> manaBarText;
 };
 
-/// Makes bars under its own object, which is named "BarGenerator" and covers the canvas of a camera that rests over the world's origin.
+/// Makes bars under its own object, which is named "BarGenerator" and covers the canvas of a camera that
+/// rests over the world's origin.
 class AssignBarToUnit : public Component {
 public:
     static constexpr std::string_view kObjectName = "BarGenerator";

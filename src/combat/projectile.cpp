@@ -85,7 +85,8 @@ void Projectile::dealDmg() {
 
     const float factor = takeHalfFactor();
     if (tile->baseHealingAmt == 0) strike(factor * softenEarlyTurns(damage));
-    if (tile->givesAmtDmgPerKill > 0 && !targetRef->isAlive) tile->damageGainedFromKills += tile->givesAmtDmgPerKill;
+    if (tile->givesAmtDmgPerKill > 0 && !targetRef->isAlive)
+        tile->damageGainedFromKills += tile->givesAmtDmgPerKill;
 
     // An ability releases the queue when it ends.
     if (!castAbilities() && casterRef->isHero() && tile->tempNumAtkTimes <= 0) holdQueue(false);
@@ -97,7 +98,8 @@ void Projectile::applyStatuses() {
     casterRef->checkAddStatusEffect(targetRef, refStatusEffect, refStatusTime);
     if (splashPctRef <= 0) return;
     for (const Ref<Player> neighbour : targetRef->livingSide()) {
-        if (neighbour != targetRef) casterRef->checkAddStatusEffect(neighbour, refStatusEffect, refStatusTime);
+        if (neighbour != targetRef)
+            casterRef->checkAddStatusEffect(neighbour, refStatusEffect, refStatusTime);
     }
 }
 
@@ -118,13 +120,14 @@ float Projectile::takeHalfFactor() {
 
 float Projectile::softenEarlyTurns(float damage) const {
     const int round = RunData::turnMngr->turnCount + 1;
-    return casterRef->isPlainEnemy() && round < kFullStrengthRound ? damage * round / kFullStrengthRound : damage;
+    return casterRef->isPlainEnemy() && round < kFullStrengthRound ? damage * round / kFullStrengthRound
+                                                                   : damage;
 }
 
 void Projectile::strike(float damage) {
     targetRef->setLastAttacker(casterRef);
-    targetRef->takeDamage(damage, spellTypeRefs.physical, spellTypeRefs.pure, didCrit, splashPctRef, colors::kRed,
-                          false);
+    targetRef->takeDamage(damage, spellTypeRefs.physical, spellTypeRefs.pure, didCrit, splashPctRef,
+                          colors::kRed, false);
     if (!execSkillTileRef->stealsGold || !targetRef->isHero()) return;
     const int gold = floorToInt(damage);
     RunData::topBar->updatePlayerGold(gold);

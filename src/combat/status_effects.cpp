@@ -56,13 +56,16 @@ int& StatusEffects::stacksOf(const std::string& statusName) {
 }
 
 Ref<StatusEffectHolder> StatusEffects::newestNamed(const std::string& statusName) const {
-    const auto found = std::find_if(statusEffectsList.rbegin(), statusEffectsList.rend(),
-                                    [&](auto holder) { return holder->statusEffect->statusName == statusName; });
+    const auto found = std::find_if(statusEffectsList.rbegin(), statusEffectsList.rend(), [&](auto holder) {
+        return holder->statusEffect->statusName == statusName;
+    });
     return found == statusEffectsList.rend() ? nullptr : *found;
 }
 
-void StatusEffects::createAndAddStatusEffect(const StatusEffect* effect, int duration, int dmg, int critChance) {
-    const Ref<StatusEffectHolder> holder = statusEffectPrefab->instantiate(deBuffBar)->get<StatusEffectHolder>();
+void StatusEffects::createAndAddStatusEffect(const StatusEffect* effect, int duration, int dmg,
+                                             int critChance) {
+    const Ref<StatusEffectHolder> holder =
+        statusEffectPrefab->instantiate(deBuffBar)->get<StatusEffectHolder>();
     holder->statusEffect = effect;
     holder->numTurnsOfEffect = duration;
     holder->effectDamage = dmg;
@@ -71,7 +74,8 @@ void StatusEffects::createAndAddStatusEffect(const StatusEffect* effect, int dur
     if (holder->icon) holder->icon->sprite = effect->sprite;
     statusEffectsList.push_back(holder);
 
-    stacksOf(effect->statusName) = countWhere([effect](const StatusEffect& other) { return &other == effect; });
+    stacksOf(effect->statusName) =
+        countWhere([effect](const StatusEffect& other) { return &other == effect; });
     updateAmountStatus();
 }
 
@@ -90,7 +94,8 @@ void StatusEffects::takeDmgFromStatus() {
         if (!holder) continue;
         const StatusEffect& effect = *holder->statusEffect;
         const int stacks = amtStatus[index].count;
-        if (effect.dmgPerTurn != 0 || effect.dmgAsPercentMaxHP) dealt.push_back(dealTickDamage(*holder, stacks));
+        if (effect.dmgPerTurn != 0 || effect.dmgAsPercentMaxHP)
+            dealt.push_back(dealTickDamage(*holder, stacks));
         if (effect.healPerTurn > 0) {
             createVFX(effect.vfx, unit->position());
             unit->heal(static_cast<float>(stacks * effect.healPerTurn));
@@ -120,7 +125,8 @@ float StatusEffects::dealTickDamage(const StatusEffectHolder& holder, int stacks
 
 void StatusEffects::decreaseDurationOfStatus(int dcrAmt, bool isDebuff) {
     const Ref<Player> unit = owner();
-    const std::vector<Ref<StatusEffectHolder>> newestFirst(statusEffectsList.rbegin(), statusEffectsList.rend());
+    const std::vector<Ref<StatusEffectHolder>> newestFirst(statusEffectsList.rbegin(),
+                                                           statusEffectsList.rend());
     for (const Ref<StatusEffectHolder> holder : newestFirst) {
         if (!holder || holder->statusEffect->isDebuff != isDebuff) continue;
         const StatusEffect& effect = *holder->statusEffect;
@@ -157,7 +163,9 @@ void StatusEffects::runExpiryEffect(const StatusEffect& effect) {
         RunData::enemyMngr->spawnTemplate(enemyTemplate::kSplitSlime, effect.vfx);
         break;
     case innateStatusType::sleeping: unit->enableSleep(false); break;
-    case innateStatusType::deathAfterRounds: unit->takeStatusDamage(static_cast<float>(unit->playerHpMax)); break;
+    case innateStatusType::deathAfterRounds:
+        unit->takeStatusDamage(static_cast<float>(unit->playerHpMax));
+        break;
     case innateStatusType::pheonixEgg:
         unit->takeStatusDamage(kHatchingDamage);
         logInfo("spawning egg");

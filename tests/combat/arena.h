@@ -34,13 +34,18 @@ protected:
     static FriendlyManager& friends() { return *RunData::friendMngr; }
     static int lostBy(Ref<Player> unit) { return unit->playerHpMax - unit->playersHp; }
 
+    static SkillTile* spell(int damage) {
+        return makeSkill({.magical = true, .baseAtkDmg = damage, .castOnEnemy = true});
+    }
+
     static const Prefab* templateOf(Unit* unit) {
         return keep(Prefab("Unit", [unit](Ref<Object> object) { Player::furnish(object, unit); }));
     }
 
     /// A recruit with 100 hit points of its own; for `FightSetup::beforeFight`.
     static Ref<Player> recruit(std::vector<SkillTile*> skills = {}) {
-        Unit* unit = keep(Unit{.body = {.traits = {.ally = true, ._base_str = 10}, .enemySkills = std::move(skills)}});
+        Unit* unit =
+            keep(Unit{.body = {.traits = {.ally = true, ._base_str = 10}, .enemySkills = std::move(skills)}});
         const Ref<Object> object = templateOf(unit)->instantiate();
         RunData::playerInv->setRecruitParent(object);
         return object->get<Player>();

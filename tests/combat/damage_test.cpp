@@ -109,8 +109,9 @@ TEST_F(Damage, CorpsesExplodeInAChainAndInspireTheSurvivors) {
     StatusEffect* blast = makeStatus({.status = statusType::corpseExplosion, .pctStatus = 25});
     give(enemy(0), blast);
     give(enemy(2), blast);
-    give(enemy(2), {.innateStatus = innateStatusType::inspireCourage,
-                    .createAdditionalStatus = {makeStatus({.status = statusType::PhyMagAtkUp, .duration = 1})}});
+    give(enemy(2),
+         {.innateStatus = innateStatusType::inspireCourage,
+          .createAdditionalStatus = {makeStatus({.status = statusType::PhyMagAtkUp, .duration = 1})}});
     enemy(2)->playersHp = 1;
     strike(enemy(0), kDummyHp);
     EXPECT_EQ(lostBy(enemy(1)), 500);

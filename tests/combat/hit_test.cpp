@@ -59,7 +59,7 @@ TEST_F(Hits, EnemiesReachFullDamageInTheThirdRoundAndStealWhatTheyDeal) {
     SkillTraits mug = blow(30);
     mug.stealsGold = true;
     begin({.enemies = {makeEnemy(kDummyHp, {makeSkill(mug)})}});
-    Fight::put(makeSkill(blow(1)), 0);
+    Fight::put(spell(1), 0);
     // No roll is low enough to miss.
     game().afterFrame = [] { hero()->evasionChance = -1; };
     for (const int total : {10, 30, 60, 90}) {
@@ -67,6 +67,18 @@ TEST_F(Hits, EnemiesReachFullDamageInTheThirdRoundAndStealWhatTheyDeal) {
         EXPECT_EQ(lostBy(hero()), total);
         EXPECT_EQ(RunData::topBar->playerGold, TopBar::kStartingGold - total);
     }
+}
+
+TEST_F(Hits, StolenManaIsTheDamageBeforeDefences) {
+    beginAgainstDummies(1);
+    enemy()->playersMana = 30;
+    enemy()->mgcResitance = 50;
+    hero()->playersMana = 0;
+    SkillTraits drain = blow(10);
+    drain.stealsMana = true;
+    play(drain);
+    EXPECT_EQ(enemy()->playersMana, 20);
+    EXPECT_EQ(hero()->playersMana, 10);
 }
 
 TEST_F(Hits, LifestealCountsAHitOfItsOwn) {
@@ -80,16 +92,16 @@ TEST_F(Hits, LifestealCountsAHitOfItsOwn) {
 }
 
 TEST_F(Hits, AWeaponsSpellCastsNoFurtherSpellAndNeedsALivingTarget) {
-    SkillTile* spell = makeSkill(blow(5));
-    spell->pctChanceToCast = 100;
+    SkillTile* bolt = spell(5);
+    bolt->pctChanceToCast = 100;
     beginAgainstDummies(1);
-    wear(0).equipmentTiles = {spell};
+    wear(0).equipmentTiles = {bolt};
     play(blow(10));
     fight().waitForTurn();
     EXPECT_EQ(lostBy(enemy()), 15);
 
     hero()->deselectPlayerEnemy();
-    hero()->castSpellFromWpn(spell);
+    hero()->castSpellFromWpn(bolt);
     game().wait(2);
     EXPECT_EQ(lostBy(enemy()), 15);
 }
@@ -138,7 +150,7 @@ TEST_F(Hits, DebuffsAreDoubledAtFullLengthAndCopiedWithWhatIsLeft) {
 
 TEST_F(Hits, OnlyAHitOnTheHeroLocksOrConfusesACard) {
     beginAgainstDummies(1);
-    const Ref<Item> card = Fight::put(makeSkill(blow(1)), 0);
+    const Ref<Item> card = Fight::put(spell(1), 0);
     for (const Ref<Player> target : {enemy(), hero()}) {
         cast({.thisAbility = Ability::AbilityLock}, target);
         cast({.thisAbility = Ability::ConfusePlayer}, target);
@@ -148,11 +160,11 @@ TEST_F(Hits, OnlyAHitOnTheHeroLocksOrConfusesACard) {
 }
 
 TEST_F(Hits, AlliesCalledByACardStrikeAndTheSweepGoesOn) {
-    begin({.enemies = {makeEnemy(kDummyHp)}, .beforeFight = [] { recruit({makeSkill(blow(7))}); }});
+    begin({.enemies = {makeEnemy(kDummyHp)}, .beforeFight = [] { recruit({spell(7)}); }});
     enemy()->evasionChance = -1;
     SkillTraits call = blow(1);
     call.abilities = {keep(AbilityOnCastDefinition{.thisAbility = Ability::RandAllyAtk, .upgradeValue = 1})};
-    Fight::put(makeSkill(blow(100)), 1);
+    Fight::put(spell(100), 1);
     play(call);
     EXPECT_EQ(lostBy(enemy()), 115);
 }
@@ -161,7 +173,7 @@ TEST_F(Hits, AUnitSkipsSkillsItCannotPayForOrDoesNotNeed) {
     SkillTraits costly = blow(1);
     costly.manaCost = 1;
     for (SkillTile* unfit : {makeSkill(costly), makeSkill({.baseHealingAmt = 5, .castOnSelf = true})}) {
-        begin({.enemies = {makeEnemy(kDummyHp, {unfit, makeSkill(blow(1))})}});
+        begin({.enemies = {makeEnemy(kDummyHp, {unfit, spell(1)})}});
         const Ref<ExecutableSkillTile> unused = enemy()->enemySkills[0]->execSkill;
         forManyTurns([&] { EXPECT_EQ(unused->instances, 0); });
     }
@@ -169,8 +181,7 @@ TEST_F(Hits, AUnitSkipsSkillsItCannotPayForOrDoesNotNeed) {
 
 TEST_F(Hits, TunnelVisionAimsAtAlliesAndAlliesLeaveSleepersAlone) {
     Ref<Player> ally;
-    begin({.enemies = {makeEnemy(kDummyHp, {makeSkill(blow(1))})},
-           .beforeFight = [&] { ally = recruit({makeSkill(blow(1))}); }});
+    begin({.enemies = {makeEnemy(kDummyHp, {spell(1)})}, .beforeFight = [&] { ally = recruit({spell(1)}); }});
     give(enemy(), {.status = statusType::tunnelVision});
     forManyTurns([&] { EXPECT_EQ(enemy()->target, ally->object()); });
 

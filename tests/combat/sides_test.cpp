@@ -24,12 +24,20 @@ TEST_F(Sides, AWonFightMovesTheRunOn) {
         int tier, index, nextTier, nextIndex;
     };
     game();
-    for (const Case step : {Case{1, 2, 1, 3}, {1, 3, 2, 0}, {2, 3, 2, 0}, {3, 0, 4, 0}, {3, 3, 4, 0}, {4, 3, 5, 0},
-                            {5, 3, 5, 0}, {6, 2, 7, 0}, {7, 3, 7, 4}}) {
+    for (const Case step : {Case{1, 2, 1, 3},
+                            {1, 3, 2, 0},
+                            {2, 3, 2, 0},
+                            {3, 0, 4, 0},
+                            {3, 3, 4, 0},
+                            {4, 3, 5, 0},
+                            {5, 3, 5, 0},
+                            {6, 2, 7, 0},
+                            {7, 3, 7, 4}}) {
         RunData::currentTier = step.tier;
         RunData::tierIndex = step.index;
         TurnMngr::incrementEnemyIndex();
-        EXPECT_EQ(std::pair(RunData::currentTier, RunData::tierIndex), std::pair(step.nextTier, step.nextIndex));
+        EXPECT_EQ(std::pair(RunData::currentTier, RunData::tierIndex),
+                  std::pair(step.nextTier, step.nextIndex));
     }
 }
 

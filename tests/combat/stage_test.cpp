@@ -5,6 +5,7 @@
 #include "combat/screen_shake.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "run/top_bar.h"
 #include "services/keys.h"
 
 namespace vell::test {
@@ -59,7 +60,9 @@ TEST_F(Stage, OnlyHeavyHitsShakeAndTheCameraComesBack) {
 
 TEST_F(Stage, AClickTargetsALivingEnemyOrTheHero) {
     begin({.enemyTemplates = {"Units/gremlin", "Units/gremlin"}});
-    const auto clickOn = [this](Ref<Player> unit) { game().clickAt(Camera::main()->worldToScreen(unit->position())); };
+    const auto clickOn = [this](Ref<Player> unit) {
+        game().clickAt(Camera::main()->worldToScreen(unit->position()));
+    };
     const Ref<Player> dead = enemy(0);
     dead->takeStatusDamage(static_cast<float>(dead->playersHp));
 
@@ -69,6 +72,14 @@ TEST_F(Stage, AClickTargetsALivingEnemyOrTheHero) {
     EXPECT_EQ(RunData::inputDetection->enemySelectionArrow->position().x, enemy(1)->position().x);
     clickOn(hero());
     EXPECT_EQ(hero()->target, hero()->object());
+}
+
+TEST_F(Stage, AClickInAWindowTargetsNobodyBehindIt) {
+    beginAgainstDummies(1);
+    RunData::topBar->openPlayerInventory();
+    game().wait(0.5f);
+    game().clickAt(Camera::main()->worldToScreen(hero()->position()));
+    EXPECT_FALSE(hero()->target);
 }
 
 TEST_F(Stage, TheInventoryKeyOpensAndClosesTheInventory) {

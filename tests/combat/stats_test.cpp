@@ -90,7 +90,8 @@ TEST_F(Stats, ManaReductionsCompoundUpToFourFifths) {
 }
 
 TEST_F(Stats, ArtifactsAddManaAndOnlyRegenerationCapsIt) {
-    beginAgainstDummies(1, {artifactType::redManaCost, artifactType::manaWhenHit, artifactType::manaRegenLess50pct});
+    beginAgainstDummies(
+        1, {artifactType::redManaCost, artifactType::manaWhenHit, artifactType::manaRegenLess50pct});
     hero()->baseManaRegen = 3;
     EXPECT_TRUE(hero()->hasEnoughMana(0));
     strike(hero(), 1);

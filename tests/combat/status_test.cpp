@@ -38,7 +38,8 @@ TEST_F(Statuses, ADebuffIsResistedOnARollOfAtMostTheResistance) {
 
 TEST_F(Statuses, TheStartingArtifactLengthensABuffOnARollUpToTwenty) {
     beginAgainstDummies(1);
-    hero()->unit->listOfArtifacts = {keep(Artifact{._startingArtifactType = startingArtifactType::chanceForBuffTime})};
+    hero()->unit->listOfArtifacts = {
+        keep(Artifact{._startingArtifactType = startingArtifactType::chanceForBuffTime})};
     for (const auto& [roll, turns] : {std::pair{20, 3}, {21, 2}}) {
         rigNextRoll(roll);
         hero()->checkAddStatusEffect(hero(), {makeStatus({.duration = 2})}, 0);
@@ -81,7 +82,8 @@ TEST_F(Statuses, ASlimeSplitsWhenItsTimeIsUpButNotOnceKilled) {
 
 TEST_F(Statuses, APhoenixLeavesAnEggThatHatches) {
     Unit* phoenix = makeEnemy(100);
-    phoenix->innateAbilities = {makeStatus({.duration = 99, .innateStatus = innateStatusType::pheonixResurrection})};
+    phoenix->innateAbilities = {
+        makeStatus({.duration = 99, .innateStatus = innateStatusType::pheonixResurrection})};
     Unit* egg = makeEnemy(50);
     egg->innateAbilities = {makeStatus({.duration = 2, .innateStatus = innateStatusType::pheonixEgg})};
     begin({.enemies = {phoenix}});
@@ -99,7 +101,8 @@ TEST_F(Statuses, APhoenixLeavesAnEggThatHatches) {
 
 TEST_F(Statuses, ImmolationStrikesAtEachTickAndOnceMoreWhenCleared) {
     begin({.attributes = 4, .enemies = {makeEnemy(100), makeEnemy(100)}});
-    give(hero(), {.status = statusType::immolation, .dmgEnemiesPerTurn = true, .attributeMultiplierForDmg = 1.5f});
+    give(hero(),
+         {.status = statusType::immolation, .dmgEnemiesPerTurn = true, .attributeMultiplierForDmg = 1.5f});
     friends().decreaseBuffStatus();
     hero()->ClearStatusBuffs();
     friends().decreaseBuffStatus();
