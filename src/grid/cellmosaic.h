@@ -581,6 +581,7 @@ private:
 
     // config/cell_settings.cpp
     void loadConfigurations();
+    void adoptTerritoryCount(int count);
     void applyRecords(std::span<const std::optional<CellRecord>> records, const TerritoryFilter& filter);
     void applyRecord(Cell& cell, const CellRecord& record);
 

@@ -25,10 +25,12 @@ bool passes(const CellRecord& record, const TerritoryFilter& filter) {
 std::vector<MosaConfigEntry> Cellmosaic::CellGetSettings() const {
     std::vector<MosaConfigEntry> entries(cells.size());
     for (const Cell* cell : liveCells()) {
+        // A plain colour matches the first empty slot, which may be filled by the time this is loaded.
+        const int textureIndex = CellGetTexture(cell->index) ? CellGetTextureIndex(cell->index) : 0;
         entries[cell->index] = {.visible = cell->visibleSelf,
                                 .territoryIndex = cell->territoryIndex,
                                 .color = CellGetColor(cell->index),
-                                .textureIndex = CellGetTextureIndex(cell->index),
+                                .textureIndex = textureIndex,
                                 .tag = cell->tag,
                                 .canCross = cell->canCross};
     }
@@ -44,12 +46,25 @@ void Cellmosaic::CellSetSettings(std::span<const MosaConfigEntry> cellSettings,
 
     const int lastTerritory =
         std::ranges::max(cellSettings, {}, &MosaConfigEntry::territoryIndex).territoryIndex;
-    settings_.numTerritories = 1 + std::clamp(lastTerritory, 0, MAX_TERRITORIES - 1);
+    adoptTerritoryCount(1 + std::clamp(lastTerritory, 0, MAX_TERRITORIES - 1));
 
     std::vector<std::optional<CellRecord>> records;
     records.reserve(cellSettings.size());
     for (const MosaConfigEntry& entry : cellSettings) records.push_back(recordOf(entry));
     applyRecords(records, filterTerritories);
+}
+
+/// A grid that has had no territories would grow them at its next redraw, over what has been loaded. So they
+/// are made now, and every cell is put back where it was.
+void Cellmosaic::adoptTerritoryCount(int count) {
+    if (pending_.recreateTerritories) {
+        const std::vector<MosaConfigEntry> before = CellGetSettings();
+        settings_.numTerritories = count;
+        CreateTerritories();
+        for (const auto& territory : territories) territory->cells.clear();
+        for (Cell* cell : liveCells()) moveToTerritory(*cell, before[cell->index].territoryIndex);
+    }
+    settings_.numTerritories = count;
 }
 
 std::string Cellmosaic::CellGetConfigurationData() const {
