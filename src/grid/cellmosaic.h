@@ -8,6 +8,7 @@
 #include "grid/grid_properties.h"
 #include "grid/irregular_layout.h"
 #include "grid/lattice.h"
+#include "grid/lines/territory_mesh.h"
 #include "grid/look/grid_materials.h"
 #include "grid/look/highlighter.h"
 #include "grid/look/surface_cache.h"
@@ -18,6 +19,8 @@
 #include "grid/pointer/pointer_tracker.h"
 #include "grid/terrain/terrain_fit.h"
 #include "grid/terrain/terrain_wrapper.h"
+#include "grid/territories/frontiers.h"
+#include "grid/territory_id.h"
 #include "grid/territory_lookup.h"
 #include "grid/visibility_mask.h"
 
@@ -33,6 +36,8 @@
 #include <vector>
 
 namespace Mosa {
+
+class LineTracer;
 
 class GridMove;
 class RectangleSelection;
@@ -72,6 +77,8 @@ public:
     static const std::vector<Ref<Cellmosaic>>& grids();
     /// The first of them that `Contains` the position.
     static Ref<Cellmosaic> GetGridAt(Vec3 position);
+    /// False on an object that the grid was only added to in order to lie on it.
+    bool hasOwnQuad() const;
 
     /// Does all pending work now and redraws. Tags, colours and textures stay unless cells are regenerated.
     void Redraw();
@@ -333,14 +340,105 @@ public:
     /// As they are drawn, which `setTerritoryFrontiersAlpha` does not change at once.
     Color territoryFrontiersColor() const;
     Color territoryDisputedFrontierColor() const;
-    /// One territory for each colour of the map.
+    /// One territory for each colour of the map, up to 512; that of colour `neutral` is hidden.
     void CreateTerritories(const TexturePtr& texture, Color neutral, bool hideNeutralCells = false);
-    Ref<Object> TerritoryToggleRegionSurface(int territoryIndex, bool visible, Color color,
+    std::string GetMapData() const { return {}; }
+
+    /// Whether thick cell borders, or thick frontiers, are widened in the mesh for want of geometry shaders.
+    bool isUsingVertexDispForVertexThickness() const {
+        return cellCustomBorderThickness() && !materials_.canUseGeometryShaders();
+    }
+    bool isUsingVertexDispForTerritoryThickness() const {
+        return territoryFrontiersThickness() > 1 && !materials_.canUseGeometryShaders();
+    }
+
+    // Finding territories (api/territory_queries.cpp); positions are in the world unless it says otherwise
+
+    int TerritoryGetIndex(TerritoryId territory) const;
+    Territory* TerritoryGetAtPosition(Vec3 position, bool worldSpace) const;
+    Territory* TerritoryGetAtPosition(Vec2 localPosition) const;
+    /// Where it grew from.
+    Vec3 TerritoryGetPosition(int territoryIndex) const;
+    /// Of its first region.
+    Vec3 TerritoryGetCentroid(int territoryIndex) const;
+    Bounds TerritoryGetRectWorldSpace(int territoryIndex, int regionIndex = 0) const;
+    int TerritoryGetVertexCount(int territoryIndex, int regionIndex = 0) const;
+    Vec3 TerritoryGetVertexPosition(int territoryIndex, int vertexIndex, int regionIndex = 0) const;
+    /// The grid-local outline, good until the next redraw.
+    std::span<const Vec2> TerritoryGetFrontier(int territoryIndex, int regionIndex) const;
+    /// Those with which it shares a frontier that neither side owns.
+    std::span<Territory* const> TerritoryGetNeighbours(int territoryIndex) const;
+    /// The forms that take a list replace its contents, and leave it alone for an invalid index.
+    int TerritoryGetNeighbours(int territoryIndex, std::vector<Territory*>& neighbours) const;
+    std::vector<Cell*> TerritoryGetCells(int territoryIndex) const;
+    void TerritoryGetCells(int territoryIndex, std::vector<Cell*>& members) const;
+    std::vector<Cell*> TerritoryGetCells(int territoryIndex, int regionIndex);
+    void TerritoryGetCells(int territoryIndex, int regionIndex, std::vector<Cell*>& members);
+    /// Its cells that touch a cell of another territory, or of none. -1 stands for any territory or region.
+    int TerritoryGetFrontierCells(int territoryIndex, std::vector<int>& cellIndices);
+    int TerritoryGetFrontierCells(int territoryIndex, int otherTerritoryIndex, std::vector<int>& cellIndices,
+                                  int regionIndex = -1);
+
+    // Editing territories (api/territory_editing.cpp)
+
+    void TerritorySetVisible(int territoryIndex, bool visible);
+    bool TerritoryIsVisible(int territoryIndex) const;
+    void TerritorySetNeutral(int territoryIndex, bool neutral);
+    bool TerritoryIsNeutral(int territoryIndex) const;
+    /// A new last territory, outlined by the next redraw provided that `numTerritories` is above 0.
+    Territory* TerritoryCreate(int cellIndex);
+    Territory* TerritoryCreate(const Cell* cell);
+    /// Null when the list holds no cell.
+    Territory* TerritoryCreate(const std::vector<Cell*>& members);
+    Territory* TerritoryCreate(const std::vector<int>& cellIndices);
+    /// Its cells are left without a territory. Later territories keep theirs and move down one index.
+    bool TerritoryDestroy(int territoryIndex);
+
+    // Painting and animating territories (api/territory_surfaces.cpp)
+
+    /// Shows, updates or hides a region's surface and returns it. A clear colour does not hide it.
+    Ref<Object> TerritoryToggleRegionSurface(TerritoryId territory, bool visible, Color color,
                                              bool refreshGeometry = false,
                                              const TexturePtr& texture = nullptr,
                                              const TextureMapping& mapping = {}, bool overlay = false,
                                              int regionIndex = 0);
-    std::vector<Cell*> TerritoryGetCells(int territoryIndex, int regionIndex);
+    Ref<Object> TerritoryToggleRegionSurface(TerritoryId territory, bool visible, Color color,
+                                             bool refreshGeometry, int regionIndex);
+    void TerritoryHideRegionSurface(int territoryIndex, int regionIndex = 0);
+    /// The first region of each territory.
+    void TerritoryHideRegionSurfaces();
+    Ref<Object> TerritorySetMaterial(int territoryIndex, const MaterialPtr& material, int regionIndex = 0);
+    /// The region's surface, made hidden if it has none.
+    Ref<Object> TerritoryGetSceneObject(int territoryIndex, int regionIndex);
+    /// Multiplies the surface's size about the territory's centre.
+    void TerritoryScaleSurface(int territoryIndex, float scale, int regionIndex = 0);
+    /// A lit copy of the region's surface that is the caller's.
+    Ref<Object> ExportTerritoryMesh(int territoryIndex, int regionIndex = 0);
+    void ExportTerritoriesMesh();
+    /// These animate the first region.
+    void TerritoryFadeOut(int territoryIndex, Color color, float duration, int repetitions = 1);
+    void TerritoryFlash(int territoryIndex, Color color, float duration, int repetitions = 1);
+    void TerritoryBlink(int territoryIndex, Color color, float duration, int repetitions = 1);
+    void TerritoryColorTemp(int territoryIndex, Color color, float duration);
+    void TerritoryCancelAnimations(int territoryIndex, float fadeOutDuration = 0);
+
+    // Lines of territories (api/territory_lines.cpp); a clear colour stands for the territory's own
+
+    /// Shows when the frontiers are next built.
+    void TerritorySetBorderVisible(int territoryIndex, bool visible);
+    void TerritorySetFrontierColor(int territoryIndex, Color color);
+    /// Draws its whole frontier, or the part that it shares with one territory; null when there is none.
+    /// A territory has one such line or interior border at a time.
+    Ref<Object> TerritoryDrawFrontier(TerritoryId territory, int adjacentTerritoryIndex = -1,
+                                      const MaterialPtr& material = nullptr,
+                                      Color color = engine::colors::kClear);
+    /// A band along a region's outline that shades from one colour to the other.
+    Ref<Object> TerritoryDrawInteriorBorder(TerritoryId territory, float padding = -0.7f, float thickness = 3,
+                                            Color color = engine::colors::kClear,
+                                            Color secondColor = engine::colors::kClear, int regionIndex = 0,
+                                            float animationSpeed = 0);
+    /// Removes all that the two operations above have drawn.
+    void TerritoryHideInteriorBorders();
 
     // Path finding (pathfinding/find_path.cpp)
 
@@ -469,7 +567,6 @@ private:
 
     // cellmosaic.cpp
     void Init();
-    bool hasOwnQuad() const;
     void attachToTerrain();
     void findCamera();
     void updateMaterialColors();
@@ -585,21 +682,51 @@ private:
     void applyRecords(std::span<const std::optional<CellRecord>> records, const TerritoryFilter& filter);
     void applyRecord(Cell& cell, const CellRecord& record);
 
-    // Territories
+    // territories/territories.cpp
     void CreateTerritories();
+    void replaceTerritories(TerritoryList replacements);
+    bool needsOutline(const Territory& territory) const {
+        return !pending_.isIncremental() || territory.isDirty;
+    }
     void FindTerritoryFrontiers();
     void UpdateTerritoryBoundaries();
 
-    // Lines
+    // lines/lines.cpp, api/territory_lines.cpp
     void GenerateCellsMeshData(std::span<Cell* const> shown);
     void DrawCellBorders();
+    void DestroyCellLayer();
     void GenerateTerritoriesMeshData();
+    bool isFrontierShown(const Geom::Segment& edge) const;
     void DrawTerritoryFrontiers();
+    void DestroyTerritoryLayer();
+    Ref<Object> DrawTerritoryFrontier(const LinePoints& points, const MaterialPtr& material,
+                                      Ref<Object> parent, LineFormat format);
     void DrawInteriorTerritoryFrontiers();
+    /// In place of the one that the territory has.
+    Ref<Object> drawCustomFrontier(Territory& territory, const LinePoints& points,
+                                   const MaterialPtr& material, LineFormat format);
+    MaterialPtr frontierMaterial(const Territory& territory);
+    LineFormat frontierFormat() const {
+        return isUsingVertexDispForTerritoryThickness() ? kExplodedLines : kPlainLines;
+    }
+    LineTracer lineTracer() const;
+    LinePoints traceEdges(const Geom::SegmentList& edges) const;
+    LinePoints clampToAltitudes(LinePoints points) const;
+    Ref<Object> createLineObject(const char* name, Ref<Object> parent);
+    void placeLineObject(Object& lines) const;
 
-    // Terrain; the last two are called only on one
+    // terrain/terrain_fit.cpp
     void BuildTerrainWrapper();
+    Ground ground() const;
+    /// Grid-local; `gridNormalOffset` along the terrain's normal.
+    Vec3 normalOffsetAt(Vec2 localPosition) const;
+    /// These are called only on a terrain.
     void UpdateTerrainReference(bool reuseTerrainData);
+    /// False when it kept the map that it had.
+    bool CalculateTerrainRoughness(bool reuseTerrainData);
+    /// Turns and scales the grid to cover the terrain; false for one without width.
+    bool spanTerrain();
+    Vec3 placeOverTerrain(const TerrainFit::Lift& lift) const;
     void FitToTerrain();
 
     PendingWork pending_;
@@ -619,6 +746,7 @@ private:
 
     TerritoryLookup territoryLookup_{territories};
     std::vector<Color> factoryColors_;
+    std::vector<Frontier> territoryFrontiers_;
 
     std::unique_ptr<ITerrainWrapper> terrain_;
     TerrainFit terrainFit_;
@@ -626,6 +754,8 @@ private:
     GridMaterials materials_{settings_};
     SurfaceCache surfaces_;
     LineLayers layers_;
+    LinePoints cellMeshBorders_;
+    std::vector<TerritoryMesh> territoryMeshes_;
     Highlighter highlight_{*this};
     PointerTracker pointer_{*this};
     Ref<RectangleSelection> rectangleSelection_;

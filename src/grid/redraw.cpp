@@ -18,10 +18,6 @@ private:
     bool& flag_;
 };
 
-void destroyLayer(Ref<Object> layer) {
-    if (layer) layer->destroyNow();
-}
-
 } // namespace
 
 void Cellmosaic::Redraw() {
@@ -52,8 +48,7 @@ void Cellmosaic::GenerateMap(bool reuseTerrainData, bool keepCells) {
     if (redrawing_) return;
 
     DestroySurfaces();
-    territories.clear();
-    territoryLookup_.invalidate();
+    replaceTerritories({});
     pending_.recreateTerritories = true;
     if (!keepCells) discardCells();
 
@@ -74,12 +69,13 @@ void Cellmosaic::Redraw(bool reuseTerrainData) {
 
     if (const auto quad = sibling<engine::MeshRenderer>()) quad->order = sortingOrder();
     terrain_ ? UpdateTerrainReference(reuseTerrainData) : prepareFlatQuad();
-    if (!incremental) redrawCellParts();
-    redrawTerritoryParts();
 
+    // Before any line is drawn, since interior borders copy their material.
     UpdateMaterialDepthOffset();
     materials_.UpdateMaterialNearClipFade(terrain_ != nullptr);
     materials_.UpdateMaterialFarFade(terrain_ != nullptr);
+    if (!incremental) redrawCellParts();
+    redrawTerritoryParts();
     UpdateMaterialThickness();
     UpdateHighlightEffect();
 
@@ -117,7 +113,7 @@ void Cellmosaic::CheckCells() {
     if (!cellsAreNeeded || !(pending_.recreateCells || pending_.refreshCellMesh)) return;
     if (pending_.recreateCells) CreateCells();
 
-    destroyLayer(layers_.cellLayer);
+    DestroyCellLayer();
     CellsApplyVisibilityFilters();
     // Showing the borders later redraws, since their layer is gone.
     if (showCells()) GenerateCellsMeshData(liveCells());
@@ -137,7 +133,7 @@ void Cellmosaic::CheckTerritories() {
         return;
     }
     territoryLookup_.invalidate();
-    destroyLayer(layers_.territoryLayer);
+    DestroyTerritoryLayer();
     GenerateTerritoriesMeshData();
     pending_.recreateTerritories = pending_.needUpdateTerritories = pending_.refreshTerritoriesMesh = false;
 }

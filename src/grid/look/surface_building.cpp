@@ -121,26 +121,16 @@ SurfaceUvs Cellmosaic::uvsFor(const Region& region, const MaterialPtr& material,
 }
 
 OutlineSettings Cellmosaic::outlineSettings(const Region& region, float padding) const {
-    OutlineSettings outline{gridScale(), gridCenter(), padding, PaddingStyle::Radial, {}};
+    OutlineSettings outline{gridScale(), gridCenter(), padding, PaddingStyle::Radial, ground()};
     if (lattice().hasRowsAndColumns() && dynamic_cast<const Territory*>(region.entity))
         outline.paddingStyle =
             lattice().isBox() ? PaddingStyle::BoxTerritory : PaddingStyle::HexagonalTerritory;
-    if (terrain_) {
-        outline.ground.maxRoughness = terrainFit_.maxRoughnessWorldSpace;
-        outline.ground.sample = [this](Vec2 point) {
-            return terrain_->SampleInterpolatedHeight(object()->toWorld({point, 0}));
-        };
-    }
     return outline;
 }
 
 Vec3 Cellmosaic::surfaceVertex(const Geom::TriangulationPoint& point) const {
     Vec3 vertex{point.Offset(-kTriangulationShift, -kTriangulationShift).vector2(), -point.z};
-    if (!terrain_) return vertex;
-    if (gridNormalOffset() > 0) {
-        const Vec3 normal = terrain_->GetInterpolatedNormal(vertex.x + 0.5f, vertex.y + 0.5f);
-        vertex += glm::inverse(object()->rotation()) * normal * gridNormalOffset();
-    }
+    vertex += normalOffsetAt(vertex);
     vertex.z = clampToAltitudes(vertex.z);
     return vertex;
 }

@@ -98,6 +98,7 @@ void Cellmosaic::apply(Change change) {
 }
 
 void Cellmosaic::rescale() {
+    if (pending_.isIncremental()) pending_.requestRedraw(RedrawType::Full);
     CellsUpdateBounds();
     if (!territories.empty()) UpdateTerritoryBoundaries();
     territoryLookup_.invalidate();
