@@ -23,7 +23,10 @@ void Cell::SetSideBlocksLOS(CELL_SIDE side, bool blocks) {
 }
 
 Cell::SideCosts& Cell::sideCosts() {
-    if (!crossCost_) crossCost_ = std::make_unique<SideCosts>();
+    if (!crossCost_) {
+        crossCost_ = std::make_unique<SideCosts>();
+        ++watchedRevision;
+    }
     return *crossCost_;
 }
 

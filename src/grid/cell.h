@@ -2,6 +2,7 @@
 
 #include "grid/admin_entity.h"
 #include "grid/region.h"
+#include "grid/watched.h"
 
 #include <array>
 #include <cstdint>
@@ -26,9 +27,11 @@ inline constexpr int kCellSideCount = 8;
 /// One cell of a grid: its outline, its neighbours and what path finding needs to know of it.
 ///
 /// A grid may hold a million, so what few cells use (side costs, attributes, a surface) is allocated on
-/// first use, and what a search reads lies together.
+/// first use. What a search reads is `Watched`, because the finder works on copies of it.
 class Cell final : public AdminEntity {
 public:
+    using SideCosts = std::array<float, kCellSideCount>;
+
     explicit Cell(std::string cellName = {}, engine::Vec2 cellCenter = {});
     explicit Cell(engine::Vec2 cellCenter) : Cell({}, cellCenter) {}
 
@@ -39,6 +42,8 @@ public:
 
     /// Whether any side was ever given a cost.
     bool hasCrossCosts() const { return crossCost_ != nullptr; }
+    /// By side; null until then.
+    const SideCosts* crossCost() const { return crossCost_.get(); }
     float GetSideCrossCost(CELL_SIDE side) const {
         return crossCost_ ? crossCost_->at(static_cast<std::size_t>(side)) : 0;
     }
@@ -51,7 +56,7 @@ public:
     /// Its place in the grid's cell list.
     int index = 0;
     /// A bit mask that searches filter by.
-    int group = 1;
+    Watched<int> group{1};
     /// The last query that visited it.
     int iteration = 0;
     int tag = 0;
@@ -60,8 +65,8 @@ public:
     /// -1 for none.
     std::int16_t territoryIndex = -1;
     /// The size of the free square at this cell.
-    std::uint8_t clearance = 1;
-    bool canCross = true;
+    Watched<std::uint8_t> clearance{1};
+    Watched<bool> canCross{true};
     /// The verdict of the grid's masks and terrain filters.
     bool visibleByRules = true;
     /// In the order in which shared edges were met, not by side.
@@ -69,8 +74,6 @@ public:
     Region region{this};
 
 private:
-    using SideCosts = std::array<float, kCellSideCount>;
-
     static unsigned bitOf(CELL_SIDE side) { return 1u << static_cast<unsigned>(side); }
     SideCosts& sideCosts();
 

@@ -45,6 +45,7 @@ void Cellmosaic::discardCells() {
     removedCells_.clear();
     sortedCells_.clear();
     cellTagged_.clear();
+    pending_.needRefreshRouteMatrix = true;
     pending_.recreateCells = true;
 }
 

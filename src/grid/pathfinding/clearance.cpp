@@ -1,12 +1,13 @@
 #include "grid/pathfinding/clearance.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 
 namespace Mosa::PathFinding {
 
 void computeClearances(const CellList& cells, int rowCount, int columnCount, int cellGroupMask) {
-    using Clearance = decltype(Cell::clearance);
+    using Clearance = std::uint8_t;
     const int most =
         std::clamp<int>(std::max(rowCount, columnCount) - 1, 1, std::numeric_limits<Clearance>::max());
 

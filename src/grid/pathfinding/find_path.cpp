@@ -74,9 +74,9 @@ int Cellmosaic::FindPath(int cellIndexStart, int cellIndexEnd, std::vector<int>&
     const TakenAsCrossable openEnd(*end, excusesEnd(canCrossCheckType), paths_);
     const bool checksNoCell = canCrossCheckType == IgnoreCanCrossCheckOnAllCells;
     if (!checksNoCell && !(start->canCross && end->canCross)) return 0;
-    if (minClearance > 1) ComputeClearance(cellGroupMask);
 
     IPathFinder& finder = ComputeRouteMatrix();
+    if (minClearance > 1) ComputeClearance(cellGroupMask);
     finder.Formula = pathFindingHeuristicFormula();
     finder.Diagonals = pathFindingUseDiagonals();
     finder.HeavyDiagonalsCost = pathFindingHeavyDiagonalsCost();
@@ -117,12 +117,14 @@ IPathFinder& Cellmosaic::ComputeRouteMatrix() {
         paths_.finderLattice = lattice();
         paths_.finderCellCount = engine::countOf(cells);
     }
+    if (std::exchange(pending_.needRefreshRouteMatrix, false)) {
+        paths_.finder->SetCalcMatrix(&cells);
+        paths_.clearanceCellGroupMask.reset();
+    }
     return *paths_.finder;
 }
 
 void Cellmosaic::ComputeClearance(int cellGroupMask) {
-    // The finder reads the cells as they are, so an edit outdates nothing but the clearances.
-    if (std::exchange(pending_.needRefreshRouteMatrix, false)) paths_.clearanceCellGroupMask.reset();
     if (std::exchange(paths_.clearanceCellGroupMask, cellGroupMask) != cellGroupMask)
         computeClearances(cells, rowCount(), columnCount(), cellGroupMask);
 }

@@ -9,7 +9,7 @@ namespace {
 
 struct NeighbourGraph {
     template <class Visit>
-    void forEachStep(int location, Visit visit) const {
+    void forEachStep(int location, const Cell::SideCosts* /*sideCosts*/, Visit visit) const {
         for (const Cell* next : cells[location]->neighbours)
             visit(next->index, 1.0f, 1.0f, [&] { return estimateFrom(*next); });
     }

@@ -78,22 +78,19 @@ private:
 template <class PointOf>
 struct LatticeGraph {
     template <class Visit>
-    void forEachStep(int location, Visit visit) const {
+    void forEachStep(int location, const Cell::SideCosts* sideCosts, Visit visit) const {
         const PathFindingPoint at = pointOf(location);
-        const Cell& cell = *cells[location];
-        const bool usesSideCosts = !rules.IgnoreCellCost && cell.hasCrossCosts();
         for (const Directions::Step& step : directions.from(at)) {
             const int x = at.x + step.by.x;
             const int y = at.y + step.by.y;
             if (x < 0 || x >= size.x || y < 0 || y >= size.y) continue;
-            const float sideCost = usesSideCosts ? cell.GetSideCrossCost(step.side) : 0;
+            const float sideCost = sideCosts ? (*sideCosts)[static_cast<std::size_t>(step.side)] : 0;
             visit(y * size.x + x, sideCost > 0 ? sideCost : 1, step.factor,
-                  [&] { return estimateOver(rules.Formula, std::abs(x - end.x), std::abs(y - end.y)); });
+                  [&] { return estimateOver(formula, std::abs(x - end.x), std::abs(y - end.y)); });
         }
     }
 
-    const CellList& cells;
-    const SearchRules& rules;
+    HeuristicFormula formula;
     Directions directions;
     PointOf pointOf;
     PathFindingPoint size;
@@ -111,8 +108,7 @@ PathFinderFastNonSQR::PathFinderFastNonSQR(const CellList* grid, int gridWidth, 
 template <class PointOf>
 const std::vector<int>* PathFinderFastNonSQR::searchLattice(PointOf pointOf, int start, int end,
                                                             float& totalCost, bool evenLayout) {
-    const LatticeGraph<PointOf> graph{cells(),          *this,       {*this, evenLayout}, pointOf,
-                                      {gridX_, gridY_}, pointOf(end)};
+    const LatticeGraph<PointOf> graph{Formula, {*this, evenLayout}, pointOf, {gridX_, gridY_}, pointOf(end)};
     return search(graph, start, end, totalCost);
 }
 

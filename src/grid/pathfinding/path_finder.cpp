@@ -14,13 +14,13 @@ const CellList& required(const CellList* grid) {
 
 } // namespace
 
-IPathFinder::IPathFinder(const CellList* grid) : grid_(grid), calcGrid_(required(grid).size()) {}
+IPathFinder::IPathFinder(const CellList* grid) : passages_(required(grid)), calcGrid_(cells().size()) {}
 
 void IPathFinder::SetCalcMatrix(const CellList* grid) {
     if (required(grid).size() != calcGrid_.size())
         throw std::invalid_argument(
             "SetCalcMatrix called with matrix with different dimensions. Call constructor instead.");
-    grid_ = grid;
+    passages_.reset(*grid);
 }
 
 void IPathFinder::beginSearch(int start) {
@@ -31,6 +31,7 @@ void IPathFinder::beginSearch(int start) {
         std::ranges::fill(calcGrid_, PathFinderNodeFast{});
         mark_ = 1;
     }
+    passages_.refresh();
     calcGrid_.at(start) = {.parent = start, .Status = markOf(kOpen)};
     open_.Clear();
     open_.Push({HeuristicEstimate, start});

@@ -2,6 +2,7 @@
 
 #include "grid/cell.h"
 #include "grid/grid_settings.h"
+#include "grid/pathfinding/passage_cache.h"
 #include "grid/pathfinding/priority_queue.h"
 
 #include <cstdint>
@@ -44,7 +45,7 @@ struct SearchRules {
     std::function<float(int)> OnCellCross;
 };
 
-/// An A* search over a grid's cells, which it reads anew in every search. Those that derive from it say which
+/// An A* search over a grid's cells, as they are at each search. Those that derive from it say which
 /// cells are next to each other, and it does the rest (path_search.h).
 ///
 /// It keeps one record for each cell, and tells this search's records from older ones by their mark. So a
@@ -58,30 +59,31 @@ public:
     /// of 0, when there is no way within the limits.
     virtual const std::vector<int>* FindPath(const Cell& startCell, const Cell& endCell, float& totalCost,
                                              bool evenLayout) = 0;
-    /// Searches another list of the same length from now on. It must outlive the finder.
+    /// To be called when cells have come or gone. The list keeps its length, and must outlive the finder.
     void SetCalcMatrix(const CellList* grid);
 
 protected:
     explicit IPathFinder(const CellList* grid);
 
-    const CellList& cells() const { return *grid_; }
+    const CellList& cells() const { return passages_.cells(); }
 
-    /// `graph.forEachStep(index, visit)` calls `visit(neighbour, cost, factor, estimate)` for each way out
-    /// of a cell, where `estimate()` is the heuristic at the neighbour.
+    /// `graph.forEachStep(index, sideCosts, visit)` calls `visit(neighbour, cost, factor, estimate)` for each
+    /// way out of a cell, where `estimate()` is the heuristic at the neighbour.
     template <class Graph>
     const std::vector<int>* search(const Graph& graph, int start, int end, float& totalCost);
 
 private:
     /// Added to the search's `mark_`. Any other value is left over from an earlier search.
-    enum State : std::uint8_t { kOpen, kClosed, kBarred, kStateCount };
+    enum State : std::uint8_t { kOpen, kClosed, kStateCount };
 
     struct PathFinderNodeFast {
         /// The cost from the start.
         float G = 0;
         float lastStepCost = 0;
         int parent = 0;
-        int Steps = 0;
-        std::uint8_t Status = 0;
+        /// Enough for the largest grid, and four records fill a cache line.
+        int Steps : 24 = 0;
+        unsigned Status : 8 = 0;
     };
 
     /// It bears its own `F`: improving a queued cell must not move the entries that are in the heap.
@@ -97,13 +99,13 @@ private:
     bool isReached(const PathFinderNodeFast& node) const {
         return node.Status == markOf(kOpen) || node.Status == markOf(kClosed);
     }
-    bool canEnter(const Cell* cell) const;
+    bool canEnter(int location);
     template <class Graph>
     void expand(const Graph& graph, int location);
     bool tracePath(int start, int end);
     float costOfPath() const;
 
-    const CellList* grid_;
+    PassageCache passages_;
     std::vector<PathFinderNodeFast> calcGrid_;
     PriorityQueueB<OpenEntry> open_;
     std::vector<int> path_;

@@ -8,9 +8,10 @@
 
 namespace Mosa::PathFinding {
 
-inline bool IPathFinder::canEnter(const Cell* cell) const {
-    return cell && (cell->canCross || IgnoreCanCrossCheck) && cell->clearance >= MinClearance &&
-           (IncludeInvisibleCells || cell->visible()) && (cell->group & CellGroupMask) != 0;
+inline bool IPathFinder::canEnter(int location) {
+    const PassageCache::Passage& passage = passages_[location];
+    return (passage.group & CellGroupMask) != 0 && (passage.canCross || IgnoreCanCrossCheck) &&
+           passage.clearance >= MinClearance && (IncludeInvisibleCells || cells()[location]->visible());
 }
 
 template <class Graph>
@@ -37,14 +38,11 @@ const std::vector<int>* IPathFinder::search(const Graph& graph, int start, int e
 template <class Graph>
 void IPathFinder::expand(const Graph& graph, int location) {
     const PathFinderNodeFast from = calcGrid_[location];
-    graph.forEachStep(location, [&](int next, float cost, float factor, const auto& estimate) {
+    const Cell::SideCosts* sideCosts = IgnoreCellCost ? nullptr : passages_[location].sideCosts;
+    graph.forEachStep(location, sideCosts, [&](int next, float cost, float factor, const auto& estimate) {
         PathFinderNodeFast& node = calcGrid_[next];
         const bool reached = isReached(node);
-        // Cells lie far apart in memory and records close together, so the record keeps the verdict.
-        if (!reached && (node.Status == markOf(kBarred) || !canEnter(cells()[next].get()))) {
-            node.Status = markOf(kBarred);
-            return;
-        }
+        if (!reached && !canEnter(next)) return;
 
         if (OnCellCross) cost += OnCellCross(next);
         // A step that gave something back could make a cell its own ancestor.

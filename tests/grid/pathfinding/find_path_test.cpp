@@ -201,6 +201,22 @@ TEST_F(FindPathTest, ClearancesFollowEditsWhateverWasSearchedBetween) {
     EXPECT_THAT(pathWithRoom(90, 55), ::testing::Not(IsEmpty()));
 }
 
+TEST_F(FindPathTest, SeesEveryChangeMadeSinceTheLastSearch) {
+    const std::vector<std::function<void(Cell&)>> obstacles{
+        [](Cell& cell) { cell.canCross = false; },
+        [](Cell& cell) { cell.group = 0; },
+        [](Cell& cell) { cell.SetAllSidesCost(1e6f); },
+        [this](Cell& cell) { grid->CellRemove(&cell); },
+    };
+    makeGrid(boxes(1, 3));
+    for (const auto& obstruct : obstacles) {
+        EXPECT_EQ(costOf(0, 2), 2);
+        obstruct(*grid->cellAt(1));
+        EXPECT_THAT(grid->FindPath(0, 2), IsEmpty());
+        grid->GenerateMap();
+    }
+}
+
 TEST_F(FindPathTest, FollowsANewShapeOfAsManyCells) {
     makeGrid(boxes(4, 6));
     EXPECT_THAT(grid->FindPath(0, 6), ElementsAre(6));
