@@ -26,7 +26,9 @@ void DmgNum::setNumsAndPos(std::string nums, Vec3 pos, Color colo) {
     if (isOnWorldMap()) object()->setLocalScale(kWorldMapScale);
     object()->setPosition(pos);
     timer = kRiseTime;
-    sibling<Animator>()->setEnabled(true);
+    const Ref<Animator> animator = sibling<Animator>();
+    animator->setEnabled(true);
+    animator->reset();
 }
 
 void DmgNum::chooseGradient(Color colo) {

@@ -102,6 +102,19 @@ TEST_F(Stage, TextsFloatNewestFirstAndAFullPoolDropsThem) {
     game().waitUntil("the texts have gone", [] { return !Game::isShown("FloatingText"); });
 }
 
+TEST_F(Stage, APooledTextShowsAndGoesAgainEachTimeItIsUsed) {
+    beginAgainstDummies(1);
+    const Ref<Text> text = hero()->dmgPool->dmgNums[0]->text;
+    for (const char* words : {"first", "second"}) {
+        hero()->showText(words, colors::kWhite);
+        game().wait(0.3f);
+        EXPECT_TRUE(Game::shows(words));
+        EXPECT_EQ(text->color.a, 1);
+        game().wait(2);
+        EXPECT_FALSE(Game::shows(words));
+    }
+}
+
 TEST_F(Stage, EveryEffectLoadsAndAHitsEffectRemovesItself) {
     beginAgainstDummies(1);
     for (const std::string& path : resources().definitionPaths("Effects")) {
