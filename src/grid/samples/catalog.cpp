@@ -1,5 +1,7 @@
 #include "grid/samples/catalog.h"
 
+#include "grid/samples/fog/fog_sample.h"
+
 #include <vector>
 
 namespace samples {
@@ -9,6 +11,8 @@ std::span<const Sample> allSamples() {
         // The cell grid
 
         // The fog of war
+        {"fog-of-war", "A scout walks round walls that cast shadows of fog, in which enemies hide.",
+         buildFogSample, tourFogSample},
     };
     return all;
 }

@@ -17,8 +17,8 @@ namespace {
 /// The grid, and the hero's sight beyond its rim.
 constexpr Vec2i kFogSize{44, 32};
 /// Coarse, because the clouds hide the steps and a software renderer pays for every texel.
-constexpr int kFogResolution = 55;
-/// The places two steps away are in plain sight, and those three steps along a row are not.
+constexpr int kFogResolution = 44;
+/// What is two steps away is in plain sight, and what is three away lies at the fog's edge.
 constexpr float kHeroSight = 2.85f * kCellWidth;
 constexpr float kStartCellSight = 1.75f * kCellWidth;
 
@@ -101,6 +101,7 @@ Ref<Object> buildFog(Ref<GridClickDetector> controller, Ref<Object> places) {
     manager->m_MapWidth = kFogSize.x;
     manager->m_MapHeight = kFogSize.y;
     manager->m_Resolution = kFogResolution;
+    manager->m_BlurIterations = 1;
     manager->m_FogPlane = plane;
     manager->m_FogColor = colors.depths;
     // The scene is built anew after every fight, so a trail of explored ground would not last.
