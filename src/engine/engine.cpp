@@ -77,8 +77,8 @@ Engine::Engine(EngineSetup setup) {
 Engine::~Engine() {
     scenes().clear();
     scheduler().endFrame();
-    saveData().flush();
-    preferences().flush();
+    saveData().flushAtExit();
+    preferences().flushAtExit();
     services_.reset();
     current = nullptr;
 }

@@ -4,6 +4,7 @@
 #include "combat/player.h"
 #include "engine/scene/scenes.h"
 #include "grid/cellmosaic.h"
+#include "run/menu_transition.h"
 #include "run/player_inventory.h"
 #include "run/top_bar.h"
 #include "run/top_bar_unit_info_holder.h"
@@ -17,13 +18,11 @@ namespace {
 /// Keeps the click that closes the last window from reaching the map.
 constexpr float kClickDelayAfterWindow = 0.5f;
 
-Routine loadOverlay(std::string sceneName) {
+Routine loadIfMissing(std::string sceneName) {
     if (scenes().isLoaded(sceneName)) co_return;
-    const SceneOperation load = scenes().loadOnce(sceneName);
-    while (!load.isDone()) {
-        logInfo("not done loading... {}", sceneName);
-        co_await nextFrame();
-    }
+    logInfo("not done loading... {}", sceneName);
+    Routine load = loadOverlay(sceneName);
+    co_await load;
 }
 
 } // namespace
@@ -65,12 +64,12 @@ void GridClickDetector::beginWorld() {
 // In a run all three are loaded already, and this ends without a wait.
 Routine GridClickDetector::LoadSetupScenes() {
     const bool hadInventory = scenes().isLoaded("PlayerInventory");
-    Routine inventory = loadOverlay("PlayerInventory");
+    Routine inventory = loadIfMissing("PlayerInventory");
     co_await inventory;
     adoptParty(hadInventory);
-    Routine tooltip = loadOverlay("ToolTip");
+    Routine tooltip = loadIfMissing("ToolTip");
     co_await tooltip;
-    Routine topBar = loadOverlay("TopBar");
+    Routine topBar = loadIfMissing("TopBar");
     co_await topBar;
 
     RunData::topBar->showTopBar(true);

@@ -73,7 +73,7 @@ Routine GridClickDetector::visitShop(ShopType type, int cellIndex) {
     if (isNewShop) {
         shop->restock(type);
     } else {
-        logInfo("already visited this shop!");
+        logInfo("already visited this {}shop!", type == ShopType::RecruitmentHouse ? "recruit " : "");
     }
     RunData::topBar->endSceneTransition();
     shop->open(type);

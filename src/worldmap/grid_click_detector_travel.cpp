@@ -28,6 +28,14 @@ bool heroHas(artifactType artifact) {
     return RunData::playerInv && RunData::playerInv->checkHasArtifact(artifact);
 }
 
+/// Alternate rows are shifted: on those, the diagonal steps lead into the next column too.
+bool isOnShiftedRow(const Mosa::Cellmosaic& grid, int cellIndex) {
+    const auto columnAcross = [&](CELL_SIDE side) {
+        return grid.CellGetColumn(grid.CellGetNeighbour(cellIndex, side));
+    };
+    return columnAcross(CELL_SIDE::Right) == columnAcross(CELL_SIDE::TopRight);
+}
+
 } // namespace
 
 void GridClickDetector::onLateUpdate() {
@@ -145,11 +153,7 @@ void GridClickDetector::newPos(int row, int col) {
 }
 
 GridClickDetector::Targets GridClickDetector::targetsOf(int cellIndex) const {
-    const auto columnAcross = [&](CELL_SIDE side) {
-        return mosa->CellGetColumn(mosa->CellGetNeighbour(cellIndex, side));
-    };
-    // Alternate rows are shifted: on those, the diagonal steps lead into the next column too.
-    const int shift = columnAcross(CELL_SIDE::Right) == columnAcross(CELL_SIDE::TopRight) ? 1 : 0;
+    const int shift = isOnShiftedRow(*mosa, cellIndex) ? 1 : 0;
     const auto cellAt = [&](int rowsUp, int columnsRight) {
         const int row = mosa->CellGetRow(cellIndex) + rowsUp;
         const int column = mosa->CellGetColumn(cellIndex) + columnsRight;
@@ -178,7 +182,9 @@ bool GridClickDetector::checkCanMove(int cellIndex, int futureIndex) {
     const Targets targets = targetsOf(cellIndex);
     const int step = indexOf(targets, futureIndex);
     if (step < 0 || !isOpenStep(targets, step)) return false;
-    if (step == kStepBack) --stepsBackFromArtifact;
+    if (step != kStepBack) return true;
+    logInfo("{}", isOnShiftedRow(*mosa, cellIndex) ? "top" : "btm");
+    --stepsBackFromArtifact;
     return true;
 }
 

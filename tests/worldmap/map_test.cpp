@@ -177,6 +177,27 @@ TEST_F(MapTest, NeitherADragNorAClickSoonAfterAWindowIsAStep) {
     EXPECT_EQ(Map::controller().windowsOpen, 0);
 }
 
+TEST_F(MapTest, AFingerStepsAsTheMouseDoes) {
+    standAt(5, 5);
+    game().useTouch();
+    for (const int cell : {cellAt(6, 5), cellAt(6, 6)}) {
+        map().stepTo(cell);
+        EXPECT_EQ(Map::controller().heroCell(), cell);
+    }
+}
+
+TEST_F(MapTest, TheHelpAndTheLegendOpenOverTheMapAndGiveItBack) {
+    standAt(5, 5);
+    for (const auto& [opener, closer] : {std::pair{"MapHelp", "TutorialNext"}, {"Legend", "CloseLegend"}}) {
+        game().click(opener);
+        game().wait(0.5f);
+        EXPECT_FALSE(Map::isReady());
+        game().click(closer);
+        map().waitUntilReady();
+    }
+    EXPECT_EQ(Map::controller().heroCell(), cellAt(5, 5));
+}
+
 TEST_F(MapTest, TheScreensEdgePushesTheCameraToItsLimit) {
     standAt(5, 5);
     game().moveTo({screenSize().x - 2, 300});

@@ -5,6 +5,17 @@
 #include "engine/scene/scheduler.h"
 
 namespace engine {
+namespace {
+
+/// A copy, since a callback may remove a component at once and so shift the others.
+std::vector<Ref<Component>> componentsOf(const Object& object) {
+    std::vector<Ref<Component>> handles;
+    handles.reserve(object.componentCount());
+    for (int i = 0; i < object.componentCount(); ++i) handles.emplace_back(&object.component(i));
+    return handles;
+}
+
+} // namespace
 
 Ref<Object> Object::create(std::string name, Ref<Object> parent) {
     auto object = std::make_unique<Object>();
@@ -40,7 +51,9 @@ void Object::destroyChildren() {
 void Object::finish() {
     if (std::exchange(dying_, true)) return;
     shown_ = false;
-    for (int i = 0; i < componentCount(); ++i) components_[i]->finish();
+    for (Ref<Component> component : componentsOf(*this)) {
+        if (component) component->finish();
+    }
     for (Ref<Object> child : children()) {
         if (child && child->owner_ == this) child->finish();
     }
@@ -90,7 +103,9 @@ void Object::setShownFlags() {
 }
 
 void Object::refreshComponents() {
-    for (int i = 0; i < componentCount(); ++i) components_[i]->refresh();
+    for (Ref<Component> component : componentsOf(*this)) {
+        if (component) component->refresh();
+    }
     for (Ref<Object> child : children()) {
         if (child) child->refreshComponents();
     }
@@ -208,8 +223,8 @@ void Object::attach(std::unique_ptr<Component> component, std::uint32_t hooks) {
 }
 
 void Object::send(std::string_view message) {
-    for (int i = 0; i < componentCount(); ++i) {
-        guarded([&] { components_[i]->onMessage(message); });
+    for (Ref<Component> component : componentsOf(*this)) {
+        if (component) guarded([&] { component->onMessage(message); });
     }
 }
 

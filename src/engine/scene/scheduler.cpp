@@ -132,10 +132,17 @@ void Scheduler::endFrame() {
             if (component) destroyNow(*component);
         }
     }
-    std::erase_if(routines_, [](const auto& run) { return !run->exists(); });
-    if (graveyard_.empty()) return;
+    // A destructor may start routines and destroy objects, so what is freed leaves its list first. Routines
+    // go before the components that their locals may point into.
+    std::vector<std::unique_ptr<RoutineRun>> ended;
+    for (auto& run : routines_) {
+        if (!run->exists()) ended.push_back(std::move(run));
+    }
+    std::erase(routines_, nullptr);
+    const std::vector<std::unique_ptr<Entity>> buried = std::exchange(graveyard_, {});
+    ended.clear();
+    if (buried.empty()) return;
     for (auto& components : phases_) std::erase_if(components, [](Component* c) { return !c->exists(); });
-    graveyard_.clear();
 }
 
 } // namespace engine

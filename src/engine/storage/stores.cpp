@@ -67,10 +67,13 @@ Store::Store(fs::path file) : file_(std::move(file)) {
     const fs::path backup = backupOf(file_);
     // Without the file itself the player has deleted it, and does not want the copy back either.
     if (!isPresent(file_) || readOrSetAside(file_)) return;
-    if (isPresent(backup) && readOrSetAside(backup)) {
-        changed_ = true;
-        flush();
-    }
+    if (!isPresent(backup) || !readOrSetAside(backup) || file_.empty()) return;
+    // A rename needs no room on the disk. Were the write to fail with the file still absent, the next launch
+    // would take it for deleted and overwrite the only good copy.
+    std::error_code leftToTheWrite;
+    fs::rename(backup, file_, leftToTheWrite);
+    changed_ = true;
+    flush();
 }
 
 bool Store::readOrSetAside(const fs::path& file) {
@@ -98,10 +101,17 @@ bool Store::flush() {
     for (const fs::path& file : {file_, backupOf(file_)}) {
         if (const std::error_code error = replaceFile(file, text)) {
             logError("{} could not be saved: {}", file.string(), error.message());
+            lastWriteFailed_ = true;
             return false;
         }
     }
+    lastWriteFailed_ = false;
     return true;
+}
+
+bool Store::flushAtExit() {
+    changed_ = changed_ || lastWriteFailed_;
+    return flush();
 }
 
 const std::vector<double>* Store::find(std::string_view key) const {

@@ -4,7 +4,7 @@
 ///
 /// Changes are written at the end of the frame in which they were made, all of them or none. A file that
 /// cannot be read is set aside under another name, and the last good copy is used if there is one. A failed
-/// write is logged as an error, leaves the old file whole and is tried again with the next change.
+/// write is logged as an error, leaves the old file whole and is tried again with the next change or at exit.
 
 #include <filesystem>
 #include <map>
@@ -22,6 +22,8 @@ public:
     void deleteAll();
     /// Writes what has changed; false when that fails.
     bool flush();
+    /// The same, and tries a failed write once more.
+    bool flushAtExit();
 
 protected:
     const std::vector<double>* find(std::string_view key) const;
@@ -33,6 +35,7 @@ private:
     std::filesystem::path file_;
     std::map<std::string, std::vector<double>, std::less<>> entries_;
     bool changed_ = false;
+    bool lastWriteFailed_ = false;
 };
 
 /// A key that was never written reads 0.

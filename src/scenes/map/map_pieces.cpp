@@ -168,7 +168,11 @@ Ref<Object> buildHero() {
          .pose = [hop](float t) { hop(12 * std::abs(std::sin(2 * kPi * t)), 7 * std::sin(2 * kPi * t)); },
          .events = {{0.45f, [sfx] { sfx->playHeroWalk1(); }}, {0.95f, [sfx] { sfx->playHeroWalk2(); }}},
          .loop = true});
-    animator->addFlag("Running", "Walk", "Idle");
+    animator->addState({.name = "Fly",
+                        .duration = 0.5f,
+                        .pose = [hop](float t) { hop(18 * ease::pulse(t), -9 * ease::pulse(t)); },
+                        .events = {{0.15f, [sfx] { sfx->playHeroFly(); }}}});
+    animator->addFlag("Running", RunData::playersClass == playerClass::wizard ? "Fly" : "Walk", "Idle");
     return hero;
 }
 

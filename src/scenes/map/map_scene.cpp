@@ -9,6 +9,8 @@
 #include "scenes/map/map_pieces.h"
 #include "scenes/theme/developer_panel.h"
 #include "scenes/theme/widgets.h"
+#include "services/sound_manager.h"
+#include "services/tutorial_manager.h"
 #include "worldmap/cell_tag.h"
 #include "worldmap/grid_click_detector.h"
 #include "worldmap/grid_experiment.h"
@@ -157,6 +159,10 @@ void buildInterface(Ref<GridClickDetector> controller) {
     const Ref<Object> root = canvas("MapCanvas", order::kScene);
     iconButton(root, "Legend", "Icons/legend", {anchor::kBottomRight, {-32, 16}, {56, 56}})
         ->clicked.connect([controller] { controller->openLegend(true); });
+    const Ref<Button> help =
+        iconButton(root, "MapHelp", "Icons/help", {anchor::kBottomRight, {-100, 22}, {44, 44}});
+    help->clicked.connect([] { RunData::tutorialManager->showWhereCompass(); });
+    help->clicked.connect(RunData::soundManager, &SoundManager::clickNormal);
 
     const std::string title = fmt::format("map.world{}", std::min(RunData::currentWorld, 2));
     const Dialog prompt = dialog(root, "StartPrompt", title, {540, 240});

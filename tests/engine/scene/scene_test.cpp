@@ -113,6 +113,34 @@ TEST_F(SceneTest, AnUpdateMayDestroyItsOwnObjectAndOthersAtOnce) {
     EXPECT_TRUE(scenes().roots().empty());
 }
 
+TEST_F(SceneTest, AComponentThatRemovesItselfCostsItsSiblingNoCallback) {
+    struct Quitter : Component {
+        void onDisable() override { destroyNow(); }
+    };
+    for (const bool destroyed : {false, true}) {
+        const Ref<Object> object = Object::create("");
+        object->add<Quitter>();
+        object->add<Witness>(journal, "sibling");
+        journal.clear();
+        destroyed ? object->destroyNow() : object->setActive(false);
+        EXPECT_THAT(journal, testing::Contains("sibling disable")) << destroyed;
+    }
+}
+
+TEST_F(SceneTest, ADestructorMayDestroyOtherObjects) {
+    struct Keeper : Component {
+        ~Keeper() override { kept->destroyNow(); }
+        Ref<Object> kept;
+    };
+    int updates = 0;
+    const Ref<Keeper> keeper = Object::create("keeper")->add<Keeper>();
+    keeper->kept = Object::create("kept")->add<Updater>([&] { ++updates; })->object();
+    keeper->object()->destroy();
+    step(3);
+    EXPECT_EQ(updates, 1);
+    EXPECT_TRUE(scenes().roots().empty());
+}
+
 TEST_F(SceneTest, AnObjectBelongsToTheSceneOfItsParent) {
     for (const char* name : {"Home", "Away", "Next"}) scenes().define(name, [name] { Object::create(name); });
     scenes().load("Home");

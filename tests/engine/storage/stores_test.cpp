@@ -53,6 +53,24 @@ TEST_F(StoreTest, AnUnreadableFileIsSetAsideAndTheLastGoodCopyUsed) {
     EXPECT_THAT(SaveData(file).load("cards"), ElementsAre(3, 1));
 }
 
+TEST_F(StoreTest, TheLastGoodCopySurvivesAFullDisk) {
+    saveCards({3, 1});
+    ASSERT_FALSE(replaceFile(file, "junk"));
+    std::filesystem::create_symlink("/dev/full", file.string() + ".new");
+    for (int launch = 0; launch < 2; ++launch) EXPECT_THAT(SaveData(file).load("cards"), ElementsAre(3, 1));
+    EXPECT_EQ(errors.take().size(), 2u);
+}
+
+TEST_F(StoreTest, AFailedWriteIsTriedAgainAtExit) {
+    SaveData store(file);
+    std::filesystem::create_symlink("/dev/full", file.string() + ".new");
+    store.save("cards", {2});
+    EXPECT_FALSE(store.flush());
+    EXPECT_TRUE(store.flushAtExit());
+    EXPECT_THAT(SaveData(file).load("cards"), ElementsAre(2));
+    EXPECT_EQ(errors.take().size(), 1u);
+}
+
 TEST_F(StoreTest, WithoutAGoodCopyItStartsEmpty) {
     ASSERT_FALSE(replaceFile(file, "junk"));
     EXPECT_THAT(SaveData(file).load("cards", {7}), ElementsAre(7));
