@@ -16,6 +16,11 @@ constexpr float kHexagonAspect = 0.8660254f;
 constexpr float kLeastStretch = 0.01f;
 constexpr float kMostStretch = 10;
 
+/// In the world. A grid lies turned on its terrain, so its height takes on the terrain's depth scale.
+Vec2 quadSize(const Object& grid) {
+    return {glm::length(grid.worldMatrix()[0]), glm::length(grid.worldMatrix()[1])};
+}
+
 Vec2 regularHexagonsScale(const Lattice& lattice, float width, Vec2 worldScale) {
     const Vec2 aspect = lattice.pointyTop ? Vec2{kHexagonAspect, 1} : Vec2{1, kHexagonAspect};
     Vec2 scale = lattice.spanInCells().vector2() * aspect * std::max(kSmallestHexagon, width / worldScale.x);
@@ -69,7 +74,7 @@ void Cellmosaic::CellsUpdateBounds() {
 }
 
 void Cellmosaic::ComputeGridScale() {
-    const Vec2 worldScale = object()->worldScale();
+    const Vec2 worldScale = quadSize(*object());
     Vec2 scale = gridScale();
     if (regularHexagons() && lattice().isHexagonal())
         scale = regularHexagonsScale(lattice(), regularHexagonsWidth(), worldScale);
@@ -84,7 +89,7 @@ void Cellmosaic::SetScaleByCellSize() {
     Lattice flatTopped = lattice();
     flatTopped.pointyTop = false;
     if (flatTopped.hasRowsAndColumns())
-        settings_.gridScale = cellSize() * flatTopped.spanInCells().vector2() / Vec2{object()->worldScale()};
+        settings_.gridScale = cellSize() * flatTopped.spanInCells().vector2() / quadSize(*object());
 }
 
 std::vector<Cell*> Cellmosaic::liveCells() const {

@@ -98,7 +98,7 @@ Point boxPaddingDirection(const Corner& corner) {
 Point hexagonalPaddingDirection(const Corner& corner) {
     const Point heading = corner.after - corner.before;
     const Point toMiddle = (corner.before + corner.after) / 2 - corner.at;
-    // On a straight stretch, as a slope makes them, the middle gives no direction but the stretch does.
+    // On a straight stretch the middle gives no direction, but the stretch does.
     if (toMiddle.magnitude() < kLevelTolerance) return -heading.perpendicular().normalized();
 
     const bool pointsOutwards = (heading.x < -kLevelTolerance && toMiddle.y > -kLevelTolerance) ||
@@ -108,10 +108,18 @@ Point hexagonalPaddingDirection(const Corner& corner) {
     return (pointsOutwards ? toMiddle : -toMiddle).normalized();
 }
 
-Point paddingDirection(const Corner& corner, const Region& region, PaddingStyle style) {
-    switch (style) {
+/// Halfway between the outward normals of the two edges, however unequal their lengths.
+Point bisectingDirection(const Corner& corner) {
+    const Point heading = (corner.at - corner.before).normalized() + (corner.after - corner.at).normalized();
+    return -heading.perpendicular().normalized();
+}
+
+Point paddingDirection(const Corner& corner, const Region& region, const OutlineSettings& settings) {
+    switch (settings.paddingStyle) {
     case PaddingStyle::BoxTerritory: return boxPaddingDirection(corner);
-    case PaddingStyle::HexagonalTerritory: return hexagonalPaddingDirection(corner);
+    case PaddingStyle::HexagonalTerritory:
+        // A slope cuts the edges into uneven pieces, whose middles point anywhere.
+        return settings.ground.sample ? bisectingDirection(corner) : hexagonalPaddingDirection(corner);
     case PaddingStyle::Radial: break;
     }
     return (corner.at - Point::from(region.rect2D.center())).normalized();
@@ -181,8 +189,7 @@ std::optional<Geom::TriangulationPolygon> GetPolygon(const Region& region, const
     polygon.outline.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
         const Corner corner{points[(i + count - 1) % count], points[i], points[(i + 1) % count]};
-        const Point padding =
-            paddingDirection(corner, region, settings.paddingStyle) * (settings.padding * kPaddingUnit);
+        const Point padding = paddingDirection(corner, region, settings) * (settings.padding * kPaddingUnit);
         polygon.outline.push_back(
             {shifted(corner.at + padding, i), region.isFlat ? level : ground.heightAt(corner.at)});
     }

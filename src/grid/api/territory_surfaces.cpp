@@ -86,7 +86,8 @@ Ref<Object> Cellmosaic::ExportTerritoryMesh(int territoryIndex, int regionIndex)
     const Ref<Object> copy = Object::create("Copy of territory " + std::to_string(territoryIndex));
     copy->setPosition(object()->position());
     copy->setRotation(object()->rotation());
-    copy->setLocalScale(object()->worldScale());
+    const engine::Mat4& axes = object()->worldMatrix();
+    copy->setLocalScale({glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2])});
     addLitCopy(*copy, *surface.renderer);
     for (const auto piece : surface.childrenSurfaces)
         addLitCopy(*Object::create(piece->object()->name, copy), *piece);

@@ -107,6 +107,8 @@ void Cellmosaic::rescale() {
 void Cellmosaic::replaceTerrain() {
     const bool layOnTerrain = terrain_ != nullptr;
     terrain_.reset();
+    terrainFit_ = {};
+    pending_.requestRedraw(RedrawType::Full);
     if (terrainObject()) BuildTerrainWrapper();
     if (terrain_ || !layOnTerrain) return;
     object()->setParent(nullptr);
