@@ -1,5 +1,6 @@
 #include "bot/invariants.h"
 
+#include "engine/ui/image.h"
 #include "run/gear.h"
 #include "run/gear_data.h"
 #include "run/gear_generator.h"
@@ -7,6 +8,7 @@
 #include "support/fight.h"
 #include "tiles/fill.h"
 #include "tiles/item.h"
+#include "tiles/shop_spell_tile.h"
 #include "tiles/slot_data.h"
 #include "worldmap/grid_click_detector.h"
 
@@ -18,6 +20,12 @@ constexpr double kSecondsUntilStuck = 10;
 
 std::string pathOf(Ref<Object> object) {
     return object->parent() ? pathOf(object->parent()) + "/" + object->name : object->name;
+}
+
+/// A confused card shows question marks on purpose.
+bool isOnConfusedCard(Ref<Text> text) {
+    const Ref<ShopSpellTile> face = text->object()->getInParent<ShopSpellTile>();
+    return face && face->spellIcon->sprite == face->confusedImg;
 }
 
 } // namespace
@@ -63,7 +71,7 @@ void Invariants::checkWindowCounter(Screen screen) {
 
 void Invariants::checkTexts() {
     for (const Ref<Text> text : test::Game::shownTexts()) {
-        if (text->text.find("???") != std::string::npos)
+        if (text->text.find("???") != std::string::npos && !isOnConfusedCard(text))
             note(fmt::format("{} shows \"{}\"", pathOf(text->object()), text->text));
         if (text->overflows())
             note(fmt::format("{} overflows with \"{}\"", pathOf(text->object()), text->text));

@@ -74,7 +74,7 @@ void onMap(Moves& moves) {
         offerCell({.merit = isOnward ? kMeritOfMovingOn + planner.valueOf(cell) : 0, .whim = 1}, cell);
     }
     if (here >= 0) offerCell({.whim = 0.05f}, here);
-    moves.offerClick({.whim = 0.03f}, "Legend");
+    for (const char* button : {"Legend", "MapHelp"}) moves.offerClick({.whim = 0.03f}, button);
     offerTopBar(moves);
 }
 
