@@ -4,8 +4,10 @@
 ///     cmake --preset fuzz && cmake --build --preset fuzz
 ///     build/fuzz/fuzz-cell_design -max_total_time=60
 
+#include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
+#include "engine/render/texture.h"
 #include "grid/cellmosaic.h"
 #include "grid/config/cell_record.h"
 

@@ -8,11 +8,13 @@ namespace Mosa::PathFinding {
 namespace {
 
 struct NeighbourGraph {
-    template <class Visit>
-    void forEachStep(int location, const Cell::SideCosts* /*sideCosts*/, Visit visit) const {
+    template <class MayImprove, class Visit>
+    void forEachStep(int location, const Cell::SideCosts* /*sideCosts*/, MayImprove, Visit visit) const {
         for (const Cell* next : cells[location]->neighbours)
             visit(next->index, 1.0f, 1.0f, [&] { return estimateFrom(*next); });
     }
+
+    static int rowLength() { return 0; }
 
     float estimateFrom(const Cell& cell) const {
         const float squared = glm::dot(end - cell.center, end - cell.center);

@@ -24,7 +24,7 @@ constexpr std::array kPointySides{BottomLeft, Left, TopLeft, TopRight, Right, Bo
 float estimateOver(HeuristicFormula formula, int dx, int dy) {
     switch (formula) {
     case HeuristicFormula::MaxDXDY: return static_cast<float>(std::max(dx, dy));
-    case HeuristicFormula::Euclidean: return static_cast<float>(std::sqrt(dx * dx + dy * dy));
+    case HeuristicFormula::Euclidean: return std::sqrt(static_cast<float>(dx * dx + dy * dy));
     case HeuristicFormula::EuclideanNoSQR: return static_cast<float>(dx * dx + dy * dy);
     case HeuristicFormula::Custom1: return static_cast<float>(std::max(dx, dy) + dx + dy);
     // It counts each diagonal as two steps, which comes to the same.
@@ -34,16 +34,25 @@ float estimateOver(HeuristicFormula formula, int dx, int dy) {
     return static_cast<float>(dx + dy);
 }
 
+/// 1 for a side that has no cost above 0. The sign is read from the bits, which spares a branch.
+float costOf(const Cell::SideCosts* sideCosts, CELL_SIDE side) {
+    const auto bits =
+        sideCosts ? std::bit_cast<std::int32_t>((*sideCosts)[static_cast<std::size_t>(side)]) : 0;
+    return std::bit_cast<float>(bits > 0 ? bits : std::bit_cast<std::int32_t>(1.0f));
+}
+
 /// The ways out of a cell, which on hexagons depend on whether its line is an even or an odd one.
 class Directions {
 public:
     struct Step {
         PathFindingPoint by;
+        /// From the index of a cell to that of the next.
+        int offset = 0;
         CELL_SIDE side = Top;
         float factor = 1;
     };
 
-    Directions(const SearchRules& rules, bool evenLayout)
+    Directions(const SearchRules& rules, int width, bool evenLayout)
         : pointyTop_(rules.CellShape == CellType::PointyTopHexagon) {
         const bool hexagonal = pointyTop_ || rules.CellShape == CellType::FlatTopHexagon;
         // Just large enough to surround a cell of either parity.
@@ -53,8 +62,10 @@ public:
             count_ = 0;
             for (const CELL_SIDE side : sidesOf(sample, line, rules.Diagonals)) {
                 const Lattice::Across next = sample.GetAdjacentCellCoordinates(line, line, side).value();
-                const float factor = !hexagonal && count_ >= kStraightBoxSides ? rules.HeavyDiagonalsCost : 1;
-                byParity_[line & 1][count_++] = {{next.column - line, next.row - line}, side, factor};
+                const float factor =
+                    !hexagonal && count_ >= kStraightBoxSides ? std::max(0.0f, rules.HeavyDiagonalsCost) : 1;
+                const PathFindingPoint by{next.column - line, next.row - line};
+                byParity_[line & 1][count_++] = {by, by.y * width + by.x, side, factor};
             }
         }
     }
@@ -77,18 +88,38 @@ private:
 
 template <class PointOf>
 struct LatticeGraph {
-    template <class Visit>
-    void forEachStep(int location, const Cell::SideCosts* sideCosts, Visit visit) const {
+    /// Most steps lead nowhere new, and which do is hard to predict. So they are sifted without branching.
+    template <class MayImprove, class Visit>
+    void forEachStep(int location, const Cell::SideCosts* sideCosts, MayImprove mayImprove,
+                     Visit visit) const {
         const PathFindingPoint at = pointOf(location);
-        for (const Directions::Step& step : directions.from(at)) {
-            const int x = at.x + step.by.x;
-            const int y = at.y + step.by.y;
-            if (x < 0 || x >= size.x || y < 0 || y >= size.y) continue;
-            const float sideCost = sideCosts ? (*sideCosts)[static_cast<std::size_t>(step.side)] : 0;
-            visit(y * size.x + x, sideCost > 0 ? sideCost : 1, step.factor,
-                  [&] { return estimateOver(formula, std::abs(x - end.x), std::abs(y - end.y)); });
+        const std::span<const Directions::Step> steps = directions.from(at);
+        const bool isInland = contains(at.x - 1, at.y - 1) && contains(at.x + 1, at.y + 1);
+
+        unsigned promising = 0;
+        if (isInland && !sideCosts) {
+            for (std::size_t i = steps.size(); i-- > 0;)
+                promising = 2 * promising + mayImprove(location + steps[i].offset, steps[i].factor);
+        } else {
+            for (std::size_t i = steps.size(); i-- > 0;) {
+                const bool exists = isInland || contains(at.x + steps[i].by.x, at.y + steps[i].by.y);
+                promising = 2 * promising +
+                            (exists && mayImprove(location + steps[i].offset,
+                                                  costOf(sideCosts, steps[i].side) * steps[i].factor));
+            }
+        }
+
+        for (; promising != 0; promising &= promising - 1) {
+            const Directions::Step& step = steps[std::countr_zero(promising)];
+            visit(location + step.offset, costOf(sideCosts, step.side), step.factor, [&] {
+                return estimateOver(formula, std::abs(at.x + step.by.x - end.x),
+                                    std::abs(at.y + step.by.y - end.y));
+            });
         }
     }
+
+    int rowLength() const { return size.x; }
+    bool contains(int x, int y) const { return x >= 0 && x < size.x && y >= 0 && y < size.y; }
 
     HeuristicFormula formula;
     Directions directions;
@@ -108,7 +139,8 @@ PathFinderFastNonSQR::PathFinderFastNonSQR(const CellList* grid, int gridWidth, 
 template <class PointOf>
 const std::vector<int>* PathFinderFastNonSQR::searchLattice(PointOf pointOf, int start, int end,
                                                             float& totalCost, bool evenLayout) {
-    const LatticeGraph<PointOf> graph{Formula, {*this, evenLayout}, pointOf, {gridX_, gridY_}, pointOf(end)};
+    const LatticeGraph<PointOf> graph{
+        Formula, {*this, gridX_, evenLayout}, pointOf, {gridX_, gridY_}, pointOf(end)};
     return search(graph, start, end, totalCost);
 }
 

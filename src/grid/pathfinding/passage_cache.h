@@ -39,6 +39,8 @@ public:
         return passages_[index];
     }
 
+    const void* addressOf(int index) const { return &passages_[index]; }
+
 private:
     void copyCell(int index);
 

@@ -14,7 +14,8 @@ const CellList& required(const CellList* grid) {
 
 } // namespace
 
-IPathFinder::IPathFinder(const CellList* grid) : passages_(required(grid)), calcGrid_(cells().size()) {}
+IPathFinder::IPathFinder(const CellList* grid)
+    : passages_(required(grid)), labels_(cells().size()), calcGrid_(cells().size()) {}
 
 void IPathFinder::SetCalcMatrix(const CellList* grid) {
     if (required(grid).size() != calcGrid_.size())
@@ -24,17 +25,13 @@ void IPathFinder::SetCalcMatrix(const CellList* grid) {
 }
 
 void IPathFinder::beginSearch(int start) {
-    constexpr int kLastMark = std::numeric_limits<std::uint8_t>::max() - kStateCount;
-    if (mark_ + kStateCount <= kLastMark) {
-        mark_ += kStateCount;
-    } else {
-        std::ranges::fill(calcGrid_, PathFinderNodeFast{});
-        mark_ = 1;
-    }
+    // The marks have run out, or this is the first search.
+    if (mark_-- == 0) std::ranges::fill(labels_, std::numeric_limits<Label>::max());
     passages_.refresh();
-    calcGrid_.at(start) = {.parent = start, .Status = markOf(kOpen)};
+    labels_.at(start) = labelOf(0);
+    calcGrid_[start] = {.parent = start};
     open_.Clear();
-    open_.Push({HeuristicEstimate, start});
+    open_.Push({rankOf(HeuristicEstimate), start});
 }
 
 /// Under a heuristic that overestimates, a cell of the path may have found a cheaper parent too late for the

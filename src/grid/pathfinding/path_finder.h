@@ -5,6 +5,7 @@
 #include "grid/pathfinding/passage_cache.h"
 #include "grid/pathfinding/priority_queue.h"
 
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -26,7 +27,7 @@ struct PathFindingPoint {
 /// What a search may enter, what that costs and how far it goes.
 struct SearchRules {
     HeuristicFormula Formula = HeuristicFormula::Manhattan;
-    /// The heuristic's weight.
+    /// The heuristic's weight; not negative.
     float HeuristicEstimate = 1;
     /// This and the next three mean nothing on an irregular grid.
     CellType CellShape = CellType::Box;
@@ -67,49 +68,58 @@ protected:
 
     const CellList& cells() const { return passages_.cells(); }
 
-    /// `graph.forEachStep(index, sideCosts, visit)` calls `visit(neighbour, cost, factor, estimate)` for each
-    /// way out of a cell, where `estimate()` is the heuristic at the neighbour.
+    /// `graph.forEachStep(index, sideCosts, mayImprove, visit)` calls `visit(neighbour, cost, factor,
+    /// estimate)` for each way out of a cell, where `estimate()` is the heuristic at the neighbour. It may
+    /// leave out those for which `mayImprove(neighbour, cost * factor)` is false. `graph.rowLength()` is how
+    /// far apart the indices
+    /// of its rows are.
     template <class Graph>
     const std::vector<int>* search(const Graph& graph, int start, int end, float& totalCost);
 
 private:
-    /// Added to the search's `mark_`. Any other value is left over from an earlier search.
-    enum State : std::uint8_t { kOpen, kClosed, kStateCount };
+    /// The search's mark over the bits of a cell's cost from the start. Marks fall from search to search, so
+    /// one comparison tells whether a route is the first to a cell or a cheaper one.
+    using Label = std::uint64_t;
 
+    /// How the present search reached a cell.
     struct PathFinderNodeFast {
-        /// The cost from the start.
         float G = 0;
         float lastStepCost = 0;
         int parent = 0;
         /// Enough for the largest grid, and four records fill a cache line.
-        int Steps : 24 = 0;
-        unsigned Status : 8 = 0;
+        int Steps : 31 = 0;
+        bool isClosed : 1 = false;
     };
 
     /// It bears its own `F`: improving a queued cell must not move the entries that are in the heap.
     struct OpenEntry {
-        float F = 0;
+        std::uint32_t F = 0;
         int location = 0;
 
         bool operator<(const OpenEntry& other) const { return F < other.F; }
     };
 
+    /// The bits of numbers that are not negative have the same order as they, and compare faster.
+    static std::uint32_t rankOf(float cost) { return std::bit_cast<std::uint32_t>(cost); }
+    /// Below every route's, for a cell that cannot be entered.
+    Label barredLabel() const { return Label{mark_} << 32; }
+    Label labelOf(float G) const { return barredLabel() + 1 + rankOf(G); }
+
     void beginSearch(int start);
-    std::uint8_t markOf(State state) const { return static_cast<std::uint8_t>(mark_ + state); }
-    bool isReached(const PathFinderNodeFast& node) const {
-        return node.Status == markOf(kOpen) || node.Status == markOf(kClosed);
-    }
+    bool isMarked(Label label) const { return label >> 32 == mark_; }
     bool canEnter(int location);
+    void prefetchAround(int location, int rowLength);
     template <class Graph>
-    void expand(const Graph& graph, int location);
+    void expand(const Graph& graph, int location, PathFinderNodeFast from);
     bool tracePath(int start, int end);
     float costOfPath() const;
 
     PassageCache passages_;
+    std::vector<Label> labels_;
     std::vector<PathFinderNodeFast> calcGrid_;
     PriorityQueueB<OpenEntry> open_;
     std::vector<int> path_;
-    std::uint8_t mark_ = 1;
+    std::uint8_t mark_ = 0;
 };
 
 } // namespace Mosa::PathFinding

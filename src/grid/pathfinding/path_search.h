@@ -14,19 +14,32 @@ inline bool IPathFinder::canEnter(int location) {
            passage.clearance >= MinClearance && (IncludeInvisibleCells || cells()[location]->visible());
 }
 
+/// Sends for what the expansion of a queued cell will read.
+[[gnu::always_inline]] inline void IPathFinder::prefetchAround(int location, int rowLength) {
+    __builtin_prefetch(passages_[location].sideCosts);
+    const int below = std::max(location - rowLength, 0);
+    const int above = std::min(location + rowLength, engine::countOf(labels_) - 1);
+    for (const int index : {below, above}) {
+        __builtin_prefetch(&calcGrid_[index]);
+        __builtin_prefetch(&labels_[index]);
+        __builtin_prefetch(passages_.addressOf(index));
+    }
+}
+
 template <class Graph>
 const std::vector<int>* IPathFinder::search(const Graph& graph, int start, int end, float& totalCost) {
     totalCost = 0;
     beginSearch(start);
     while (open_.Count() > 0) {
         const int location = open_.Pop().location;
-        PathFinderNodeFast& node = calcGrid_[location];
+        __builtin_prefetch(&calcGrid_[open_.Peek().location]);
+        const PathFinderNodeFast node = calcGrid_[location];
         // A cell that is improved is queued again, which leaves its older entry behind.
-        if (node.Status == markOf(kClosed)) continue;
-        node.Status = markOf(kClosed);
+        if (node.isClosed) continue;
+        calcGrid_[location].isClosed = true;
 
         if (location != end) {
-            if (node.Steps < MaxSteps) expand(graph, location);
+            if (node.Steps < MaxSteps) expand(graph, location, node);
         } else if (tracePath(start, end)) {
             totalCost = costOfPath();
             return &path_;
@@ -36,23 +49,29 @@ const std::vector<int>* IPathFinder::search(const Graph& graph, int start, int e
 }
 
 template <class Graph>
-void IPathFinder::expand(const Graph& graph, int location) {
-    const PathFinderNodeFast from = calcGrid_[location];
+void IPathFinder::expand(const Graph& graph, int location, PathFinderNodeFast from) {
     const Cell::SideCosts* sideCosts = IgnoreCellCost ? nullptr : passages_[location].sideCosts;
-    graph.forEachStep(location, sideCosts, [&](int next, float cost, float factor, const auto& estimate) {
-        PathFinderNodeFast& node = calcGrid_[next];
-        const bool reached = isReached(node);
-        if (!reached && !canEnter(next)) return;
+    // A listener may take a step's whole cost away.
+    const auto mayImprove = [&, weight = OnCellCross ? 0.0f : 1.0f](int next, float cost) {
+        return labelOf(from.G + cost * weight) < labels_[next];
+    };
+    graph.forEachStep(location, sideCosts, mayImprove,
+                      [&](int next, float cost, float factor, const auto& estimate) {
+                          Label& label = labels_[next];
+                          if (!isMarked(label) && !canEnter(next)) label = barredLabel();
+                          if (label == barredLabel()) return;
 
-        if (OnCellCross) cost += OnCellCross(next);
-        // A step that gave something back could make a cell its own ancestor.
-        cost = std::max(0.0f, cost * factor);
-        const float G = from.G + cost;
-        if ((reached && node.G <= G) || G > MaxSearchCost) return;
+                          if (OnCellCross) cost += OnCellCross(next);
+                          // A step that gave something back could make a cell its own ancestor.
+                          cost = std::max(0.0f, cost * factor);
+                          const float G = from.G + cost;
+                          if (labelOf(G) >= label || G > MaxSearchCost) return;
 
-        node = {G, cost, location, from.Steps + 1, markOf(kOpen)};
-        open_.Push({G + HeuristicEstimate * estimate(), next});
-    });
+                          label = labelOf(G);
+                          calcGrid_[next] = {G, cost, location, from.Steps + 1, false};
+                          prefetchAround(next, graph.rowLength());
+                          open_.Push({rankOf(G + HeuristicEstimate * estimate()), next});
+                      });
 }
 
 } // namespace Mosa::PathFinding

@@ -77,10 +77,15 @@ private:
     void siftDown(std::size_t top, T item) {
         const std::size_t count = items_.size();
         std::size_t hole = top;
-        for (std::size_t child = 2 * hole + 1; child < count; child = 2 * hole + 1) {
-            if (child + 1 < count) child += less_(items_[child + 1], items_[child]);
-            items_[hole] = std::move(items_[child]);
+        T* const items = items_.data();
+        for (std::size_t right = 2 * hole + 2; right < count; right = 2 * hole + 2) {
+            const std::size_t child = right - !less_(items[right], items[right - 1]);
+            items[hole] = std::move(items[child]);
             hole = child;
+        }
+        if (2 * hole + 2 == count) {
+            items[hole] = std::move(items[count - 1]);
+            hole = count - 1;
         }
         for (; hole > top && !less_(items_[parentOf(hole)], item); hole = parentOf(hole))
             items_[hole] = std::move(items_[parentOf(hole)]);

@@ -1,6 +1,8 @@
 #include "grid/config/mosa_config.h"
 #include "grid/grid_test.h"
 
+#include <limits>
+
 namespace Mosa::test {
 namespace {
 

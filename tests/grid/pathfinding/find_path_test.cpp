@@ -72,7 +72,7 @@ protected:
             const auto [cost, index] = open.extract(open.begin()).value();
             if (costs[index] != kUnreachable) continue;
             costs[index] = cost;
-            for (const auto [next, step] : stepsFrom(index)) open.emplace(cost + step, next);
+            for (const auto& [next, step] : stepsFrom(index)) open.emplace(cost + step, next);
         }
         return costs;
     }
@@ -124,7 +124,7 @@ TEST_F(FindPathTest, CostsAreDijkstrasUnderAnAdmissibleHeuristicAndAlwaysThoseOf
 
 TEST_F(FindPathTest, RefusesRequestsThatNameNoTrip) {
     makeGrid(boxes()).CellRemove(9);
-    for (const auto [start, end] : {std::pair{3, 3}, {-1, 3}, {3, 64}, {9, 3}, {3, 9}}) {
+    for (const auto& [start, end] : {std::pair{3, 3}, {-1, 3}, {3, 64}, {9, 3}, {3, 9}}) {
         std::vector<int> path{1};
         float total = 1;
         EXPECT_EQ(grid->FindPath(start, end, path, total), 0);
@@ -140,7 +140,7 @@ TEST_F(FindPathTest, EachCheckTypeExcusesItsOwnCellsAndLeavesThemClosed) {
         std::array<bool, 3> passes;
     };
     makeGrid(boxes(1, 3));
-    for (const auto [check, passes] :
+    for (const auto& [check, passes] :
          {Case{Default, {false, false, false}},
           {IgnoreCanCrossCheckOnAllCells, {true, true, true}},
           {ignoreCanCrossCheckOnStartAndEndCells, {true, false, true}},
@@ -187,7 +187,7 @@ TEST_F(FindPathTest, ClearancesFollowEditsWhateverWasSearchedBetween) {
     makeGrid(boxes(10, 10));
     EXPECT_THAT(grid->FindPath(90, 55), ::testing::Not(IsEmpty()));
     EXPECT_THAT(pathWithRoom(90, 55), ::testing::Not(IsEmpty()));
-    for (const auto [index, clearance] : {std::pair{90, 9}, {55, 5}, {3, 1}, {59, 1}})
+    for (const auto& [index, clearance] : {std::pair{90, 9}, {55, 5}, {3, 1}, {59, 1}})
         EXPECT_EQ(grid->cells[index]->clearance, clearance) << index;
     EXPECT_THAT(pathWithRoom(90, 3), IsEmpty());
 

@@ -27,7 +27,7 @@ std::vector<int> breadthFirst(const Cellmosaic& grid, int start) {
 }
 
 TEST_F(RangesTest, HexagonDistancesAndRangesAreThoseOfABreadthFirstSearch) {
-    for (const auto [pointy, even] : {std::pair{false, false}, {false, true}, {true, false}, {true, true}}) {
+    for (const auto& [pointy, even] : {std::pair{false, false}, {false, true}, {true, false}, {true, true}}) {
         SCOPED_TRACE(::testing::Message() << "pointy " << pointy << ", even " << even);
         makeGrid(hexagons(pointy, even, 8, 9));
         for (int start = 0; start < 72; ++start) {
@@ -36,7 +36,7 @@ TEST_F(RangesTest, HexagonDistancesAndRangesAreThoseOfABreadthFirstSearch) {
                 ASSERT_EQ(grid->CellGetHexagonDistance(start, end), steps[end]);
         }
         for (const int middle : {31, 40}) {
-            for (const auto [range, count] : {std::pair{1, 6}, {2, 18}, {3, 36}}) {
+            for (const auto& [range, count] : {std::pair{1, 6}, {2, 18}, {3, 36}}) {
                 EXPECT_THAT(grid->CellGetNeighbours(middle, range), SizeIs(count));
                 EXPECT_THAT(grid->CellGetNeighboursWithinRange(middle, 0, range), SizeIs(count));
             }
