@@ -32,6 +32,7 @@ class Player : public Component, public UnitTraits {
 public:
     /// What `findIndexInParty` gives for a stranger.
     static constexpr int kNotInParty = 99;
+    static constexpr int kHpPerStrength = 10;
     /// The tag and the name of the hero's object.
     static constexpr std::string_view kHeroTag = "Player";
 
@@ -146,6 +147,8 @@ public:
     void updatePlayerHPValues();
     void updatePlayerValues();
     int getUnitTotalStat(statType stat) const;
+    /// The part of an attribute that level-ups have given.
+    int& levelUpPoints(statType stat);
     int getLowestAttribueValue() const;
     int getHighestAttributeValue() const;
     /// `hpBonus` is the hero's wisdom total.

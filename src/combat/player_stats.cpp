@@ -11,7 +11,6 @@ namespace vell {
 namespace {
 
 constexpr int kHeroBaseHp = 250;
-constexpr int kHpPerStrength = 10;
 constexpr int kHpPerSkillPoint = 10;
 constexpr int kHeroBaseMana = 50;
 constexpr int kAllyBaseMana = 30;
@@ -63,6 +62,10 @@ int Player::getUnitTotalStat(statType stat) const {
     case statType::wisdom: return current_wis + _wisBonus + _wisLvUpStat;
     }
     return 0;
+}
+
+int& Player::levelUpPoints(statType stat) {
+    return *std::array{&_strLvUpStat, &_agiLvUpStat, &_intLvUpStat, &_wisLvUpStat}.at(static_cast<int>(stat));
 }
 
 int Player::getLowestAttribueValue() const {

@@ -15,6 +15,7 @@
 #include "run/top_bar.h"
 #include "services/keys.h"
 #include "services/localization.h"
+#include "services/scene_loading.h"
 #include "services/sound_manager.h"
 #include "services/tutorial_manager.h"
 #include "tiles/deck.h"
@@ -230,12 +231,8 @@ void TurnMngr::GameOver() {
 }
 
 Routine TurnMngr::BeginGameOverScreen() {
-    const SceneOperation unloading = scenes().unload(kSceneName);
-    const SceneOperation loading = scenes().loadAdditive("EndOfRunScene");
-    while (!unloading.isDone() && !loading.isDone()) {
-        logInfo("not done unloading combat and loading end of run");
-        co_await nextFrame();
-    }
+    return swapScenes(std::string(kSceneName), "EndOfRunScene",
+                      "not done unloading combat and loading end of run");
 }
 
 void TurnMngr::checkTutorialTriggers() const {

@@ -70,18 +70,13 @@ int ChooseArtifacts::genPrice() const {
 }
 
 Artifact* ChooseArtifacts::drawOffer(const std::vector<Artifact*>& alreadyShown, int redraws) const {
-    // The unlock list comes from the save file, and may name artifacts that do not exist.
-    std::vector<Artifact*> unlocked;
-    for (const int position : RunData::UnlockedFindableArtifacts) {
-        if (position >= 0 && position < countOf(listOfArtifacts))
-            unlocked.push_back(listOfArtifacts[position]);
-    }
+    const std::vector<int>& unlocked = RunData::UnlockedFindableArtifacts;
     if (unlocked.empty()) return nullptr;
 
     const std::vector<Artifact*>& owned = RunData::playerInv->getArtifactList();
     Artifact* candidate = nullptr;
     for (int draw = 0; draw <= redraws; ++draw) {
-        candidate = rng().pick(unlocked);
+        candidate = listOfArtifacts.at(rng().pick(unlocked));
         if (!contains(owned, candidate) && !contains(alreadyShown, candidate)) return candidate;
     }
     logInfo("Unowned artifact could not be found.");

@@ -1,6 +1,6 @@
 #include "run/findable_cards.h"
 
-#include "run/player_inventory.h"
+#include "services/prelude.h"
 #include "services/run_data.h"
 
 #include <algorithm>
@@ -8,12 +8,9 @@
 namespace vell {
 
 std::optional<int> drawFindableCard(const std::vector<int>& excludedIDs) {
-    // The list comes from the save file: it may be short, or name cards that do not exist.
+    // The list comes from the save file: it may be too short for a draw.
     const std::vector<int>& unlocked = RunData::UnlockedFindableSkills;
-    const auto canOffer = [&excludedIDs](int id) {
-        const bool exists = id >= 0 && id < countOf(RunData::playerInv->skillTiles);
-        return exists && id != kCurseCard && !contains(excludedIDs, id);
-    };
+    const auto canOffer = [&excludedIDs](int id) { return id != kCurseCard && !contains(excludedIDs, id); };
     if (std::ranges::none_of(unlocked, canOffer)) return std::nullopt;
 
     while (true) {

@@ -15,17 +15,18 @@
 namespace vell {
 namespace {
 
-constexpr int kHpPerStrength = 10;
 constexpr int kPointsLeftRow = 9;
 
-// Both by `statType`.
-constexpr std::array kLevelUpPoints{&Player::_strLvUpStat, &Player::_agiLvUpStat, &Player::_intLvUpStat,
-                                    &Player::_wisLvUpStat};
+/// By `statType`.
 constexpr std::array kFloors{&LevelUpCharacter::initialStr, &LevelUpCharacter::initialAgi,
                              &LevelUpCharacter::initialInt, &LevelUpCharacter::initialWis};
 
 Player& hero() {
     return *RunData::playerInv->hero();
+}
+
+int& heroPoints(int stat) {
+    return hero().levelUpPoints(static_cast<statType>(stat));
 }
 
 void shareWisdomWithAllies(int step) {
@@ -49,13 +50,13 @@ void LevelUpCharacter::getIntialStats() {
     RunData::topBar->setHeroIcon(RunData::playersClass);
     RunData::topBar->viewUnitBars(true);
     if (scenes().isLoaded("HeroSelect")) prepareNewHero(hero());
-    for (int stat = 0; stat < countOf(kFloors); ++stat) this->*kFloors[stat] = hero().*kLevelUpPoints[stat];
+    for (int stat = 0; stat < countOf(kFloors); ++stat) this->*kFloors[stat] = heroPoints(stat);
     RunData::topBar->getUnitBars()->updateBars();
     updateTxt();
 }
 
 void LevelUpCharacter::prepareNewHero(Player& hero) {
-    for (const auto points : kLevelUpPoints) hero.*points = 0;
+    for (int stat = 0; stat < countOf(kFloors); ++stat) heroPoints(stat) = 0;
     if (RunData::playersClass == playerClass::warrior) hero.setPlayerBaseStats(14, 10, 7, 5);
     if (RunData::playersClass == playerClass::wizard) hero.setPlayerBaseStats(6, 8, 14, 8);
 
@@ -72,7 +73,7 @@ bool LevelUpCharacter::allows(int code) const {
     if (code == 0 || code < -countOf(kFloors) || code > countOf(kFloors)) return false;
     if (code > 0) return statsToSpend > 0;
     const int stat = -code - 1;
-    return hero().*kLevelUpPoints[stat] > this->*kFloors[stat];
+    return heroPoints(stat) > this->*kFloors[stat];
 }
 
 void LevelUpCharacter::incrStat(int code) {
@@ -87,9 +88,9 @@ void LevelUpCharacter::incrStat(int code) {
 }
 
 void LevelUpCharacter::movePoint(statType stat, int step) {
-    hero().*kLevelUpPoints[static_cast<int>(stat)] += step;
+    hero().levelUpPoints(stat) += step;
     statsToSpend -= step;
-    if (stat == statType::strength) hero().playersHp += step * kHpPerStrength;
+    if (stat == statType::strength) hero().playersHp += step * Player::kHpPerStrength;
     if (stat == statType::wisdom) shareWisdomWithAllies(step);
 }
 

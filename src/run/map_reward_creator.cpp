@@ -27,18 +27,9 @@ constexpr int kNoSkillUpgradeFromLevel = 4;
 constexpr int kTakeCardRow = 46;
 constexpr int kAllyLevelRow = 86;
 
-struct Attribute {
-    int Player::* levelUpPoints;
-    std::string_view announcement;
-};
-
 /// By `statType`.
-constexpr Attribute kAttributes[] = {
-    {&Player::_strLvUpStat, "reward.plusStrength"},
-    {&Player::_agiLvUpStat, "reward.plusAgility"},
-    {&Player::_intLvUpStat, "reward.plusIntelligence"},
-    {&Player::_wisLvUpStat, "reward.plusWisdom"},
-};
+constexpr std::string_view kAttributeGains[] = {"reward.plusStrength", "reward.plusAgility",
+                                                "reward.plusIntelligence", "reward.plusWisdom"};
 
 void giveOwnedCard(int skillID) {
     RunData::playerInv->createCardGiveToPlayer(skillID, false, false, false);
@@ -58,12 +49,12 @@ void MapRewardCreator::open(Ref<Object> btn, Ref<Object> panel, const Sound* sou
 
 void MapRewardCreator::giveRandomStat(Ref<Object> btn) {
     open(btn, randomStatRwrd, genericWhoosh);
-    const int drawn = rng().range(0, countOf(kAttributes));
+    const int drawn = rng().range(0, countOf(kAttributeGains));
     logInfo("rand stat is {}", drawn);
     for (int index = 0; index < countOf(statToolTips); ++index)
         statToolTips[index]->setActive(index == drawn);
-    plusRandStat->text = uiText(kAttributes[drawn].announcement);
-    ++(*RunData::playerInv->hero().*kAttributes[drawn].levelUpPoints);
+    plusRandStat->text = uiText(kAttributeGains[drawn]);
+    ++RunData::playerInv->hero()->levelUpPoints(static_cast<statType>(drawn));
     RunData::topBar->unitsInfoHolder->updateBars();
 }
 
@@ -143,7 +134,8 @@ void MapRewardCreator::giveMonster(Ref<Object> btn, const Prefab* monster) {
 
     enemyRecruitHolder->assignRecruit(joiner);
     party.setRecruitParent(joiner);
-    RunData::friendMngr->listOfFriendly.push_back(unit);
+    // The developer switch lets a row outlast its fight.
+    if (RunData::friendMngr) RunData::friendMngr->listOfFriendly.push_back(unit);
     RunData::topBar->unitsInfoHolder->updateBars();
 }
 
@@ -181,7 +173,9 @@ void MapRewardCreator::giveAllyLvUp(Ref<Object> btn, Ref<Object> ally) {
         upgradeFirstSkill(unit);
     }
 
-    for (const Attribute& attribute : kAttributes) unit.*attribute.levelUpPoints += kAllyPointsPerLevel;
+    for (const statType stat :
+         {statType::strength, statType::agility, statType::intelligence, statType::wisdom})
+        unit.levelUpPoints(stat) += kAllyPointsPerLevel;
     unit.updatePlayerHPValues();
     unit.playersHp = std::min(unit.playersHp + kAllyHealPerLevel, unit.playerHpMax);
     RunData::topBar->unitsInfoHolder->updateBars();

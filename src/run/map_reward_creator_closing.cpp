@@ -9,6 +9,7 @@
 #include "run/top_bar.h"
 #include "run/top_bar_unit_info_holder.h"
 #include "services/error_messages.h"
+#include "services/flags.h"
 #include "services/keys.h"
 #include "services/sound_manager.h"
 #include "services/tutorial_manager.h"
@@ -25,12 +26,6 @@ bool refuse(std::string_view logLine, ErrorRow reason) {
     logInfo("{}", logLine);
     RunData::errorMessages->showErrorMsg(reason);
     return true;
-}
-
-void showOnce(std::string_view seenKey, void (TutorialManager::*show)()) {
-    if (preferences().getInt(seenKey) != 0) return;
-    std::invoke(show, *RunData::tutorialManager);
-    preferences().setInt(seenKey, 1);
 }
 
 } // namespace
@@ -73,11 +68,11 @@ bool MapRewardCreator::awaitsArtifactChoice() const {
 void MapRewardCreator::showFirstTimeTutorial() const {
     if (giveCardChoicesWindow->activeSelf()) {
         logInfo("showing where to find cards tutorial");
-        showOnce(pref::kFirstTimeCard, &TutorialManager::showWhereCards);
+        if (raiseFlag(pref::kFirstTimeCard)) RunData::tutorialManager->showWhereCards();
     }
     if (giveGearRwrd->activeSelf()) {
         logInfo("showing where to find gears tutorial");
-        showOnce(pref::kFirstTimeGear, &TutorialManager::showWhereGears);
+        if (raiseFlag(pref::kFirstTimeGear)) RunData::tutorialManager->showWhereGears();
     }
 }
 

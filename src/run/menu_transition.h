@@ -1,15 +1,12 @@
 #pragma once
 
-/// The two ways in which the screens before and after a run load scenes.
+/// How the screens before a run are left.
 
 #include "services/prelude.h"
 
 #include <string>
 
 namespace vell {
-
-/// Adds a scene, unless it is there by then, and waits for it.
-Routine loadOverlay(std::string sceneName);
 
 /// Covers the screen with the top bar's transition and swaps one scene for another, whose manager uncovers
 /// it again.

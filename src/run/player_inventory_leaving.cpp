@@ -4,6 +4,7 @@
 #include "run/player_inventory.h"
 #include "run/top_bar.h"
 #include "services/keys.h"
+#include "services/scene_loading.h"
 #include "worldmap/grid_click_detector.h"
 #include "worldmap/touch_drag_camera.h"
 
@@ -14,11 +15,6 @@ constexpr std::string_view kEventScene = "RandomEvent";
 constexpr std::string_view kFightScene = "CombatZoneTest";
 constexpr std::string_view kStoryScene = "StoryScene";
 constexpr std::string_view kMapScene = "WorldMap";
-
-void forgetMapCell() {
-    preferences().setInt(pref::kPlayerWorldRow, 0);
-    preferences().setInt(pref::kPlayerWorldCol, 0);
-}
 
 void restartMapDrag() {
     if (!RunData::gridClick || !RunData::gridClick->ourCamera) return;
@@ -61,22 +57,22 @@ void PlayerInventory::leaveFight() {
 
 Routine PlayerInventory::unloadEventScene() {
     logInfo("unloading event scene");
-    const SceneOperation unload = scenes().unload(kEventScene);
-    while (!unload.isDone()) co_await nextFrame();
+    Routine unload = untilDone(scenes().unload(kEventScene));
+    co_await unload;
     logInfo("restoreing touch drag map controls");
     restartMapDrag();
 }
 
 Routine PlayerInventory::unloadCombatScene() {
-    const SceneOperation unload = scenes().unload(kFightScene);
-    while (!unload.isDone()) co_await nextFrame();
+    Routine unload = untilDone(scenes().unload(kFightScene));
+    co_await unload;
 }
 
 Routine PlayerInventory::LoadWorldScene(std::string sceneName) {
     RunData::topBar->startSceneTransition();
     co_await seconds(TopBar::kTransitionTime);
-    const SceneOperation load = scenes().loadAdditive(sceneName);
-    while (!load.isDone()) co_await nextFrame();
+    Routine load = untilDone(scenes().loadAdditive(sceneName));
+    co_await load;
 }
 
 Routine PlayerInventory::loadNextWorld() {
@@ -91,23 +87,17 @@ Routine PlayerInventory::loadNextWorld() {
 }
 
 Routine PlayerInventory::LoadStoryAdditive() {
-    forgetMapCell();
-    const SceneOperation unload = scenes().unload(kFightScene);
-    while (!unload.isDone()) {
-        logInfo("not done unloading worldmap and loading zcene");
-        co_await nextFrame();
-    }
+    GridClickDetector::resetPlayerPosSaveDebug();
+    Routine unload = untilDone(scenes().unload(kFightScene), "not done unloading worldmap and loading zcene");
+    co_await unload;
     scenes().loadAdditive(kStoryScene);
 }
 
 Routine PlayerInventory::LoadWorldMapAdditive() {
-    forgetMapCell();
-    const SceneOperation unload = scenes().unload(kFightScene);
-    const SceneOperation load = scenes().loadAdditive(kMapScene);
-    while (!unload.isDone() && !load.isDone()) {
-        logInfo("not done unloading hero select and loading zcene");
-        co_await nextFrame();
-    }
+    GridClickDetector::resetPlayerPosSaveDebug();
+    Routine swap = swapScenes(std::string(kFightScene), std::string(kMapScene),
+                              "not done unloading hero select and loading zcene");
+    co_await swap;
 }
 
 } // namespace vell

@@ -3,13 +3,14 @@
 #include "combat/player.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/slider.h"
-#include "run/menu_transition.h"
 #include "run/player_inventory.h"
 #include "run/select_hero_controller.h"
 #include "run/top_bar.h"
 #include "run/unlocks.h"
+#include "services/flags.h"
 #include "services/keys.h"
 #include "services/localization.h"
+#include "services/scene_loading.h"
 #include "services/sound_manager.h"
 #include "tiles/tip.h"
 
@@ -32,13 +33,6 @@ constexpr std::array kRewardOfBar{
     rewardType::newArtifactToStart, rewardType::skillTreePt,       rewardType::newCardToFind,
     rewardType::newCardForDeck,
 };
-
-/// Sets a stored flag, and tells whether it was clear.
-bool raiseFlag(std::string_view key) {
-    if (preferences().getInt(key) != 0) return false;
-    preferences().setInt(key, 1);
-    return true;
-}
 
 } // namespace
 

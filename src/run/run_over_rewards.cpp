@@ -84,8 +84,7 @@ void RunOver::showGeneric(const Sprite* icon, std::string description) {
 }
 
 void RunOver::grantAscension() {
-    const int level = highestAscension(RunData::playersClass) + 1;
-    preferences().setInt(pref::ascensionLv(RunData::playersClass), level);
+    const int level = unlockAscension(RunData::playersClass);
     showGeneric(ascensionIcon,
                 fmt::format("{}{}!{}", textOf(kAscensionLevelRow), level, textOf(kAscensionHintRow)));
 }

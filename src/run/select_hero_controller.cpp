@@ -13,15 +13,16 @@
 #include "run/top_bar_unit_info_holder.h"
 #include "services/error_messages.h"
 #include "services/keys.h"
+#include "services/scene_loading.h"
 #include "services/sound_manager.h"
 #include "tiles/item.h"
+#include "worldmap/grid_click_detector.h"
 
 namespace vell {
 namespace {
 
 constexpr Vec3 kOutOfSight{-9999, -9999, 0};
 constexpr int kStartingGoldBonus = 100;
-constexpr int kStartingStrengthHp = 10;
 
 bool wantsStory() {
     return preferences().getInt(pref::kViewStory) == 1;
@@ -77,8 +78,7 @@ void SelectHeroController::movePlayerToInventory() {
 }
 
 void SelectHeroController::resetPlayerPosSaveDebug() {
-    preferences().setInt(pref::kPlayerWorldRow, 0);
-    preferences().setInt(pref::kPlayerWorldCol, 0);
+    GridClickDetector::resetPlayerPosSaveDebug();
 }
 
 void SelectHeroController::resetAscensionLvs() {
@@ -161,7 +161,7 @@ void SelectHeroController::grant(Artifact* artifact) {
     if (type == startingArtifactType::giveStrength) {
         ++party.hero()->_strLvUpStat;
         party.hero()->updatePlayerHPValues();
-        party.hero()->playersHp += kStartingStrengthHp;
+        party.hero()->playersHp += Player::kHpPerStrength;
         RunData::topBar->getUnitBars()->updateBars();
     } else if (type == startingArtifactType::randomCard && !RunData::UnlockedFindableSkills.empty()) {
         party.createCardGiveToPlayer(rng().pick(RunData::UnlockedFindableSkills), false, false, false);

@@ -5,6 +5,7 @@
 #include "run/menu_transition.h"
 #include "run/top_bar.h"
 #include "services/keys.h"
+#include "services/scene_loading.h"
 #include "services/sound_manager.h"
 
 namespace vell {

@@ -3,6 +3,7 @@
 #include "run/player_inventory.h"
 #include "run/skill_tree_controller.h"
 #include "run/top_bar.h"
+#include "services/scene_loading.h"
 #include "services/sound_manager.h"
 #include "tiles/card_view.h"
 #include "worldmap/grid_click_detector.h"
@@ -101,11 +102,7 @@ Routine TopBar::activateCardUpgrade(int amtUpgrades, int upgradePrice) {
 }
 
 Routine TopBar::LoadSceneAdditive(std::string sceneName) {
-    const SceneOperation load = scenes().loadOnce(sceneName);
-    while (!load.isDone()) {
-        logInfo("not done loaded");
-        co_await nextFrame();
-    }
+    return loadOverlay(std::move(sceneName), "not done loaded");
 }
 
 Routine TopBar::LoadCardChooser(std::string sceneName) {

@@ -96,6 +96,12 @@ int highestAscension(playerClass hero) {
     return storedCount(pref::ascensionLv(hero));
 }
 
+int unlockAscension(playerClass hero) {
+    const int level = highestAscension(hero) + 1;
+    preferences().setInt(pref::ascensionLv(hero), level);
+    return level;
+}
+
 int unspentSkillPoints() {
     return storedCount(pref::kSkillTreePoints);
 }

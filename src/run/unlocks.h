@@ -31,6 +31,8 @@ std::vector<int> stillLocked(UnlockList list);
 std::vector<int> loadKnownIDs(std::string_view key, int count);
 
 int highestAscension(playerClass hero);
+/// Stores one level more for that class, and returns it.
+int unlockAscension(playerClass hero);
 int unspentSkillPoints();
 
 } // namespace vell

@@ -2,6 +2,7 @@
 
 #include "run/player_inventory.h"
 #include "scenes/theme/card_face.h"
+#include "scenes/theme/overlay_window.h"
 #include "scenes/theme/widgets.h"
 #include "services/run_data.h"
 #include "services/sound_manager.h"
@@ -141,12 +142,13 @@ void buildUpgradeWindow(Ref<CardView> view, ModeDisplay& display) {
 } // namespace
 
 void buildCardViewerScene() {
-    const Ref<Object> root = canvas(std::string(CardView::kObjectName), order::kCardViewer);
+    const Ref<Object> root = canvas(std::string(CardView::kObjectName), order::kOverlay);
     const Ref<CardView> view = root->add<CardView>();
     const Ref<Object> window = box(root, "CardWindow", filling());
     view->cardGridMasterObj = window;
     window->setActive(false);
     fadeInWhenShown(window);
+    stackWhenShown(window, Overlay::Cards);
     backdrop(window, "Backdrops/hall");
     shade(window, "CardShade", 0.66f);
 

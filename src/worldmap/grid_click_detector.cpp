@@ -4,11 +4,11 @@
 #include "combat/player.h"
 #include "engine/scene/scenes.h"
 #include "grid/cellmosaic.h"
-#include "run/menu_transition.h"
 #include "run/player_inventory.h"
 #include "run/top_bar.h"
 #include "run/top_bar_unit_info_holder.h"
 #include "services/keys.h"
+#include "services/scene_loading.h"
 #include "services/sound_manager.h"
 #include "tiles/collections.h"
 
@@ -18,11 +18,8 @@ namespace {
 /// Keeps the click that closes the last window from reaching the map.
 constexpr float kClickDelayAfterWindow = 0.5f;
 
-Routine loadIfMissing(std::string sceneName) {
-    if (scenes().isLoaded(sceneName)) co_return;
-    logInfo("not done loading... {}", sceneName);
-    Routine load = loadOverlay(sceneName);
-    co_await load;
+Routine loadIfMissing(const std::string& sceneName) {
+    return loadOverlay(sceneName, "not done loading... " + sceneName);
 }
 
 } // namespace

@@ -3,10 +3,11 @@
 #include "run/findable_cards.h"
 #include "run/gear_data.h"
 #include "run/gear_generator.h"
-#include "run/menu_transition.h"
 #include "run/player_inventory.h"
 #include "run/top_bar.h"
+#include "services/flags.h"
 #include "services/keys.h"
+#include "services/scene_loading.h"
 #include "services/sound_manager.h"
 #include "services/tutorial_manager.h"
 #include "tiles/shop_spell_tile.h"
@@ -19,13 +20,6 @@ namespace {
 constexpr int kRerollPriceStep = 25;
 /// Burns or upgrades for one opening of the card viewer.
 constexpr int kMostServices = 99;
-
-/// True once for each profile.
-bool isFirstTime(std::string_view preference) {
-    if (preferences().getInt(preference) != 0) return false;
-    preferences().setInt(preference, 1);
-    return true;
-}
 
 } // namespace
 
@@ -55,7 +49,7 @@ void ShopController::buyGearButton(Ref<GearData> gearHolder) {
     gearHolder->GearInSlot = nullptr;
     gearHolder->priceBtn->setActive(false);
     RunData::soundManager->playSingleSfx(buySomething);
-    if (isFirstTime(pref::kFirstTimeGear)) RunData::tutorialManager->showWhereGears();
+    if (raiseFlag(pref::kFirstTimeGear)) RunData::tutorialManager->showWhereGears();
 }
 
 void ShopController::openPlayerInventoryToSell() {
@@ -88,7 +82,7 @@ void ShopController::buySpellTileButton(Ref<ShopSpellTile> tileHolder) {
     tileHolder->setEnabled(false);
     tileHolder->eraseTile();
     RunData::soundManager->playSingleSfx(buySomething);
-    if (isFirstTime(pref::kFirstTimeCard)) RunData::tutorialManager->showWhereCards();
+    if (raiseFlag(pref::kFirstTimeCard)) RunData::tutorialManager->showWhereCards();
 }
 
 void ShopController::shopBurnCards() {

@@ -122,7 +122,9 @@ TEST_F(HeroSelect, ASavedDeckReplacesTheDefaultUntilItIsReset) {
 TEST_F(HeroSelect, UnknownUnlocksArePassedOverAndStayInTheFile) {
     saveData().save(save::kUnlockedStartingArtifacts, {-3, 70});
     saveData().save(save::kUnlockedFindableCards, {500, 4});
+    saveData().save(save::kUnlockedFindableArtifacts, {2, 999, -1});
     openHeroSelect();
+    EXPECT_EQ(RunData::UnlockedFindableArtifacts, IDs{2});
     EXPECT_EQ(RunData::UnlockedFindableSkills, IDs{4});
     EXPECT_EQ(saveData().load(save::kUnlockedFindableCards), (IDs{500, 4}));
     // An artifact page without an artifact to pick could never be left.
@@ -137,7 +139,7 @@ TEST_F(HeroSelect, AscensionStaysWithinWhatTheClassHasUnlocked) {
     openHeroSelect();
     game().click("HeroNext");
     game().click("RaiseAscension");
-    const Ref<AscensionController> picker = shown<AscensionController>("AscensionPicker");
+    const Ref<AscensionController> picker = shown<AscensionController>("Ascension");
     EXPECT_EQ(RunData::ascensionLv, 4);
     EXPECT_EQ(picker->ascensionDesc->text, picker->ascensionDescriptions.back());
     for (int press = 0; press < 5; ++press) game().click("LowerAscension");
@@ -145,7 +147,7 @@ TEST_F(HeroSelect, AscensionStaysWithinWhatTheClassHasUnlocked) {
     EXPECT_EQ(RunData::ascensionLv, 1);
 
     for (const char* button : {"HeroBack", "Mage", "HeroNext"}) game().click(button);
-    EXPECT_FALSE(Game::isShown("AscensionPicker"));
+    EXPECT_FALSE(Game::isShown("Ascension"));
     EXPECT_EQ(RunData::ascensionLv, 0);
     EXPECT_EQ(hero().unit->unitName, "Wizard");
     EXPECT_EQ(hero().getUnitTotalStat(statType::intelligence), 14);

@@ -4,7 +4,6 @@
 #include "engine/scene/scenes.h"
 #include "run/player_inventory.h"
 #include "run/top_bar.h"
-#include "services/error_messages.h"
 #include "services/keys.h"
 #include "support/game_test.h"
 
@@ -34,11 +33,6 @@ protected:
     }
 
     void SetUp() override { relaunch({.framesPerSecond = 20}); }
-
-    static bool toastSays(ErrorRow row) {
-        return RunData::errorMessages->errorMessageText->text ==
-               translated(static_cast<int>(row), langugeType::ERROR);
-    }
 
     static Player& hero() { return *RunData::playerInv->hero(); }
 

@@ -5,7 +5,6 @@
 #include "engine/scene/scenes.h"
 #include "run/map_reward_creator.h"
 #include "scenes/fight/unit_bars.h"
-#include "services/error_messages.h"
 #include "services/keys.h"
 #include "support/run_test.h"
 
@@ -73,11 +72,6 @@ protected:
     void click(const std::string& name) {
         game().step(2);
         game().click(name);
-    }
-
-    static bool toastSays(ErrorRow row) {
-        return RunData::errorMessages->errorMessageText->text ==
-               translated(static_cast<int>(row), langugeType::ERROR);
     }
 
     std::map<std::string, int> loads;

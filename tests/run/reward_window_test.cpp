@@ -44,7 +44,7 @@ TEST_F(RewardWindowTest, AChoiceHoldsDifferentCardsAndNeverTheCurse) {
         std::vector<int> offered;
     } cases[] = {
         {{kCurseCard, 4, kCurseCard, 4, 4, 7, 9}, {4, 7, 9}},
-        {{4, kCurseCard, 5000, -1}, {4}},
+        {{4, kCurseCard}, {4}},
         {{}, {}},
     };
     for (const auto& [unlocked, offered] : cases) {

@@ -129,6 +129,26 @@ TEST_F(TopBarTest, TwoQuickPressesLoadAMissingSceneOnce) {
     EXPECT_EQ(builds, 1);
 }
 
+TEST_F(TopBarTest, TheWindowAskedForLastLiesOnTop) {
+    game().load("SkillTree");
+    const Ref<GridClickDetector> map = countMapWindows();
+    const struct {
+        const char* pressed;
+        const char* onTop;
+    } presses[] = {
+        {"OpenCards", "CloseCards"}, {"OpenInventory", "CloseInventory"}, {"OpenSkillTree", "CloseSkillTree"},
+        {"OpenCards", "CloseCards"}, {"OpenInventory", "CloseInventory"}, {"OpenInventory", "CloseCards"},
+    };
+    for (const auto& [pressed, onTop] : presses) {
+        game().click(pressed);
+        game().step(3);
+        EXPECT_TRUE(Game::canReach(onTop)) << "after " << pressed;
+    }
+    EXPECT_FALSE(RunData::skillTreeInventoryOpen);
+    game().click("CloseCards");
+    EXPECT_EQ(map->windowsOpen, 0);
+}
+
 TEST_F(TopBarTest, ACardServiceWaitsForTheViewerToLoad) {
     inventory().createCardGiveToPlayer(0, false, false, false);
     topBar().debugCardUpgrade();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/error_messages.h"
 #include "support/error_watch.h"
 #include "support/game.h"
 
@@ -12,6 +13,11 @@ namespace vell::test {
 /// A test of the real game, which fails on any logged error.
 class GameTest : public ::testing::Test {
 protected:
+    static bool toastSays(ErrorRow row) {
+        return RunData::errorMessages->errorMessageText->text ==
+               translated(static_cast<int>(row), langugeType::ERROR);
+    }
+
     /// Ends the game that is running, and launches it again.
     Game& relaunch(GameOptions options = {}) {
         game_.reset();

@@ -17,18 +17,6 @@ constexpr Vec2 kShelfSize{236, 156};
 constexpr float kGap = 10;
 constexpr float kServiceHeight = 60;
 
-class ShownWhile : public Component {
-public:
-    ShownWhile(Ref<Object> subject, std::function<bool()> condition)
-        : subject_(subject), condition_(std::move(condition)) {}
-
-    void onLateUpdate() override { subject_->setActive(condition_()); }
-
-private:
-    Ref<Object> subject_;
-    std::function<bool()> condition_;
-};
-
 } // namespace
 
 Window window(Ref<ShopController> shop, ShopType type, std::string_view keeper,
@@ -82,12 +70,6 @@ Ref<Text> priceTag(Ref<Button> service, int price) {
     amount->color = kGiltLight;
     amount->text = std::to_string(price);
     return amount;
-}
-
-// The watcher sits on the parent, since nothing runs on a hidden object.
-void showWhile(Ref<Object> object, std::function<bool()> condition) {
-    object->setActive(false);
-    object->parent()->add<ShownWhile>(object, std::move(condition));
 }
 
 void coverWhile(Ref<Object> holder, const Caption& notice, std::function<bool()> condition) {

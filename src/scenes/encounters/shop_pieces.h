@@ -33,8 +33,6 @@ Ref<Button> service(Ref<Object> area, std::string name, std::string_view icon, c
 /// Shows a price at the end of such a button.
 Ref<Text> priceTag(Ref<Button> service, int price);
 
-/// Shows `object` for just as long as `condition` holds.
-void showWhile(Ref<Object> object, std::function<bool()> condition);
 /// Covers a holder with a notice for as long as `condition` holds.
 void coverWhile(Ref<Object> holder, const theme::Caption& notice, std::function<bool()> condition);
 

@@ -4,6 +4,7 @@
 #include "run/gear_generator.h"
 #include "run/player_inventory.h"
 #include "scenes/inventory/gear_widgets.h"
+#include "scenes/theme/overlay_window.h"
 
 namespace vell {
 namespace {
@@ -133,6 +134,7 @@ void buildKickQuestion(Ref<Object> window, Ref<PlayerInventory> inventory) {
 void buildInventoryWindow(Ref<Object> canvas, Ref<PlayerInventory> inventory, Ref<GearGenerator> generator) {
     const Dialog window =
         dialog(canvas, "InventoryWindow", "inventory.title", kWindowSize, {0, -kTopBarHeight / 2 - 12});
+    stackWhenShown(window.root, Overlay::Inventory);
     inventory->inventoryWindow = window.root;
     inventory->nullSprite = resources().sprite("Icons/vacant");
     inventory->shopSellSfx = resources().sound("Interface/sell");

@@ -58,7 +58,7 @@ void buildPlayerInventoryScene() {
     const Ref<PlayerInventory> inventory = root->add<PlayerInventory>();
     const Ref<GearGenerator> generator = addGearGenerator(root);
 
-    const Ref<Object> windows = canvas("InventoryWindows", order::kInventory);
+    const Ref<Object> windows = canvas("InventoryWindows", order::kOverlay);
     buildPiles(windows, inventory);
     buildInventoryWindow(windows, inventory, generator);
     inventory->dragLayer = box(windows, "DraggedGear", filling());

@@ -26,17 +26,10 @@ constexpr float kOfferGap = 24;
 /// Where a card lies in a panel.
 constexpr Vec2 kUnderRibbon{0, -kDialogHeader - 4};
 
-/// A label whose text has a place for a number.
-class NumberedLabel : public Component {
-public:
-    NumberedLabel(std::string name, int number) : name_(std::move(name)), number_(number) {}
-
-    void onStart() override { sibling<Text>()->text = fmt::format(fmt::runtime(uiText(name_)), number_); }
-
-private:
-    std::string name_;
-    int number_;
-};
+/// An interface label whose text has a place for a number.
+std::string numbered(std::string_view name, int number) {
+    return fmt::format(fmt::runtime(uiText(name)), number);
+}
 
 /// Spells out under each holder of a choice what it offers, so that the offers can be compared at a glance.
 /// A given artifact is no choice, and the picker describes that itself.
@@ -60,18 +53,6 @@ public:
 
 private:
     const Artifact* shown_ = nullptr;
-};
-
-/// Shows its text once a card of the choice has been taken.
-class ChoiceMadeNote : public Component {
-public:
-    ChoiceMadeNote(Ref<MapRewardCreator> window, Ref<Text> text) : window_(window), text_(text) {}
-
-    void onLateUpdate() override { text_->setEnabled(window_->choiceOfCardsChosen); }
-
-private:
-    Ref<MapRewardCreator> window_;
-    Ref<Text> text_;
 };
 
 Ref<Object> hiddenPanel(Ref<Object> stack, std::string name, const Caption& title, Vec2 size) {
@@ -126,13 +107,14 @@ void buildCardPanel(Ref<Object> stack, MapRewardCreator& window) {
 void buildCardChoicePanel(Ref<Object> stack, Ref<MapRewardCreator> window) {
     const Ref<Object> panel = hiddenPanel(stack, "CardChoicePanel", "reward.choiceTitle", {820, 446});
     spotlight(panel, {0, 12}, 300);
-    panel->add<ChoiceMadeNote>(window, footnote(panel, "reward.cardAdded"));
+    showWhile(footnote(panel, "reward.cardAdded")->object(),
+              [window] { return window->choiceOfCardsChosen; });
 
     const Ref<Button> skip =
         button(panel, "SkipCards", {},
                {anchor::kBottom, {0, -kNextButtonGap - kNextButtonSize.y}, {340, kNextButtonSize.y}});
-    skip->object()->getInChildren<Text>()->object()->add<NumberedLabel>("reward.goldInstead",
-                                                                        MapRewardCreator::kGoldForCards);
+    skip->object()->getInChildren<Text>()->text =
+        numbered("reward.goldInstead", MapRewardCreator::kGoldForCards);
     skip->clicked.connect(window, &MapRewardCreator::SkipCardsAndGetGold);
     window->skipCardsGetGold = skip->object();
 
@@ -202,13 +184,13 @@ void buildLevelUpPanel(Ref<Object> stack, MapRewardCreator& window) {
     addStatAllocator(window.LvUpWindow, {anchor::kTop, kUnderRibbon, kStatAllocatorSize});
 }
 
-void gainLine(Ref<Object> parent, float top, std::string_view icon, Color tint, std::string name,
+void gainLine(Ref<Object> parent, float top, std::string_view icon, Color tint, std::string_view name,
               int number) {
     picture(parent, icon, {anchor::kTopLeft, {0, -top}, {36, 36}}, tint);
     const Ref<Text> text =
         label(parent, Type::Body, {}, {anchor::kTopLeft, {48, -top}, {290, 36}}, anchor::kLeft);
     text->fontSize = 20;
-    text->object()->add<NumberedLabel>(std::move(name), number);
+    text->text = numbered(name, number);
 }
 
 void buildAllyPanel(Ref<Object> stack, MapRewardCreator& window) {

@@ -6,9 +6,11 @@
 #include "run/choose_hero.h"
 #include "run/hero_tuning.h"
 #include "run/select_hero_controller.h"
+#include "run/unlocks.h"
 #include "scenes/catalog.h"
 #include "scenes/inventory/artifact_widgets.h"
 #include "scenes/menus/menu_widgets.h"
+#include "scenes/theme/celebration.h"
 #include "scenes/theme/developer_panel.h"
 #include "scenes/theme/stat_allocator.h"
 #include "services/sound_manager.h"
@@ -21,7 +23,26 @@ using namespace theme;
 // Every page lies in the same rectangle, with the two buttons under it.
 constexpr Vec2 kPageSize{1040, 460};
 constexpr Vec2 kPageOffset{0, -14};
+// The right column of the attribute page: the deck, the ascension where there is a choice, the story.
 constexpr float kRightColumn = 540;
+constexpr float kColumnGap = 12;
+constexpr float kStoryHeight = 60;
+constexpr float kAscensionHeight = 140;
+
+/// Gives the deck's panel the room of the ascension's while that is hidden.
+class DeckPanelFit : public Component {
+public:
+    explicit DeckPanelFit(Ref<Object> ascension) : ascension_(ascension) {}
+
+    void onLateUpdate() override {
+        const float taken = ascension_->activeSelf() ? kAscensionHeight + kColumnGap : 0;
+        const Vec2 size{kRightColumn, kPageSize.y - kStoryHeight - kColumnGap - taken};
+        if (size != object()->size()) object()->setSize(size);
+    }
+
+private:
+    Ref<Object> ascension_;
+};
 
 Ref<Object> page(Ref<Object> parent, std::string name, const char* title) {
     const Ref<Object> page = box(parent, std::move(name), {anchor::kCenter, kPageOffset, kPageSize});
@@ -48,7 +69,7 @@ Ref<Object> heroButton(Ref<Object> parent, Ref<ChooseHero> chooser, const char* 
     picture(face, "UI/well", filling());
     const Ref<Object> highlight =
         chooser->listOfHeroHighlights.emplace_back(box(face, std::string(name) + "Highlight", filling()));
-    addRadiance(highlight, kGilt.withAlpha(0.55f), 200);
+    rays(highlight, {}, 84);
     picture(highlight, "UI/slot_glow", filling(Insets::all(-6)), kGiltLight);
     picture(face, "Units/" + art, sized(116, 168));
 
@@ -98,13 +119,11 @@ Ref<ChooseHero> buildHeroPage(Ref<SelectHeroController> flow) {
 }
 
 Ref<Object> buildAscension(Ref<Object> statsPage) {
-    const Ref<Object> frame =
-        panel(statsPage, "Ascension", {anchor::kBottomRight, {}, {kRightColumn, 176}})->object();
+    const Place place{anchor::kBottomRight, {0, kStoryHeight + kColumnGap}, {kRightColumn, kAscensionHeight}};
+    const Ref<Object> frame = panel(statsPage, "Ascension", place)->object();
     heading(frame, "heroSelect.ascension");
-    const Place body = filling({28, 20, 28, 68});
-
-    const Ref<Object> root = box(frame, "AscensionPicker", body);
-    const Ref<AscensionController> picker = root->add<AscensionController>();
+    const Ref<AscensionController> picker = frame->add<AscensionController>();
+    const Ref<Object> root = box(frame, "AscensionPicker", filling({28, 14, 28, 66}));
     for (const char* level : {"0", "1", "2"})
         picker->ascensionDescriptions.push_back(uiText(std::string("ascension.") + level));
     const Ref<Button> lower = stepButton(root, "LowerAscension", -1, {anchor::kLeft, {}, {46, 46}});
@@ -118,12 +137,7 @@ Ref<Object> buildAscension(Ref<Object> statsPage) {
         step->clicked.connect([] { RunData::soundManager->clickNormal(); });
     offerDeveloperAction(root, "Reset ascension", [picker] { picker->resetAscension(); });
 
-    const Ref<Object> locked = box(frame, "AscensionLocked", body);
-    picture(locked, "Icons/lock", {anchor::kLeft, {40, 0}, {44, 44}}, kIronLight);
-    label(locked, Type::Body, "ascension.locked", filling({104, 0, 20, 0}), anchor::kLeft)->color =
-        kIronLight;
-    showWhile(locked, [root] { return !root->activeSelf(); });
-    return root;
+    return frame;
 }
 
 void buildDeckPanel(Ref<Object> parent, Ref<SelectHeroController> flow, Ref<ChooseHero> chooser) {
@@ -131,12 +145,16 @@ void buildDeckPanel(Ref<Object> parent, Ref<SelectHeroController> flow, Ref<Choo
         panel(parent, "DeckPanel", {anchor::kTopRight, {}, {kRightColumn, 268}})->object();
     root->setActive(false);
     heading(root, "heroSelect.deck");
-    chooser->selHeroDeckPreview = deckRow(root, "DeckPreview", {anchor::kTop, {0, -76}, {480, 80}});
+    const Ref<Object> table = box(root, "DeckTable", filling({12, 78, 12, 66}));
+    table->add<Clip>();
+    rays(table, {}, 190);
+    chooser->selHeroDeckPreview = deckRow(table, "DeckPreview", sized(420, 80));
+    chooser->selHeroDeckPreview->setLocalScale(1.1f);
 
     const Ref<Button> edit = flow->deckBuilderBtn =
-        button(root, "EditDeck", "heroSelect.editDeck", {anchor::kBottomLeft, {40, 32}, {220, 50}});
+        button(root, "EditDeck", "heroSelect.editDeck", {anchor::kBottomLeft, {40, 24}, {220, 50}});
     edit->clicked.connect(chooser, &ChooseHero::editDeck);
-    const Place beside{anchor::kBottomRight, {-40, 32}, {220, 50}};
+    const Place beside{anchor::kBottomRight, {-40, 24}, {220, 50}};
     const Ref<Button> reset = button(root, "ResetDeck", "heroSelect.resetDeck", beside);
     reset->clicked.connect(chooser, &ChooseHero::resetDeckToDefault);
     reset->clicked.connect([] { RunData::soundManager->clickBack(); });
@@ -153,13 +171,16 @@ Ref<Object> buildStatsPage(Ref<SelectHeroController> flow, Ref<ChooseHero> choos
     const Ref<Object> attributes =
         panel(root, "Attributes", {anchor::kLeft, {}, {484, kPageSize.y}})->object();
     heading(attributes, "heroSelect.attributes");
-    addStatAllocator(attributes, {anchor::kTop, {0, -76}, kStatAllocatorSize})->ascensionPanel =
-        buildAscension(root);
+    const Ref<Object> ascension = buildAscension(root);
+    addStatAllocator(attributes, {anchor::kTop, {0, -76}, kStatAllocatorSize})->ascensionPanel = ascension;
     label(attributes, Type::Note, "heroSelect.statsHint", {anchor::kBottom, {0, 24}, {410, 48}});
     buildDeckPanel(parts, flow, chooser);
+    flow->editDeckPane->add<DeckPanelFit>(ascension);
 
     const Ref<Object> story = flow->viewStoryOption =
-        panel(parts, "StoryOption", {anchor::kBottom, {0, -80}, {280, 60}}, "UI/panel_plain")->object();
+        panel(parts, "StoryOption", {anchor::kBottomRight, {}, {kRightColumn, kStoryHeight}},
+              "UI/panel_plain")
+            ->object();
     story->setActive(false);
     const Checkbox option = checkbox(story, "ViewStory", "heroSelect.story", sized(224, 48));
     flow->viewStoryCheckMark = option.checkmark;
@@ -229,6 +250,8 @@ void offerDeveloperActions(Ref<SelectHeroController> flow, Ref<ChooseHero> choos
     offer("Clear findable cards", chooser, &ChooseHero::clearFindableCards);
     offer("Clear starting artifacts", chooser, &ChooseHero::clearfoundStartingArtifacts);
     offer("Clear findable artifacts", chooser, &ChooseHero::clearFindableArtifacts);
+    offerDeveloperAction(chooser->object(), "Unlock an ascension level",
+                         [] { unlockAscension(RunData::playersClass); });
     offerDeveloperAction(chooser->object(), "Show both decks", [chooser] {
         chooser->displayHeroStartingSkills();
         chooser->showStartingDeck(chooser->startingDeckPreviewWarrior);

@@ -9,18 +9,6 @@ namespace {
 
 using namespace theme;
 
-class ShowWhile : public Component {
-public:
-    ShowWhile(Ref<Object> subject, std::function<bool()> condition)
-        : subject_(subject), condition_(std::move(condition)) {}
-
-    void onLateUpdate() override { subject_->setActive(condition_()); }
-
-private:
-    Ref<Object> subject_;
-    std::function<bool()> condition_;
-};
-
 void animate(Ref<Object> object, float duration, bool loop, std::function<void(float)> pose) {
     AnimationState state;
     state.name = "Idle";
@@ -55,12 +43,6 @@ Ref<Image> light(Ref<Object> parent, std::string_view sprite, const Place& place
     return image;
 }
 
-void addRadiance(Ref<Object> parent, Color color, float diameter, Vec2 offset) {
-    const Place place{anchor::kCenter, offset, Vec2{diameter}};
-    light(parent, "UI/glow", place, color);
-    spin(light(parent, "Title/rays", place, color)->object(), 60);
-}
-
 void spin(Ref<Object> object, float period) {
     animate(object, period, true,
             [object](float t) { object->setLocalRotation(fromEuler({0, 0, 360 * t})); });
@@ -75,10 +57,6 @@ void enterGently(Ref<Object> object, float delay, float duration, Vec2 from) {
         group->alpha = arrived;
         object->setAnchoredPosition(home + from * (1 - arrived));
     });
-}
-
-void showWhile(Ref<Object> object, std::function<bool()> condition) {
-    object->parent()->add<ShowWhile>(object, std::move(condition));
 }
 
 void addLinkButtons(Ref<Object> parent, const Place& place, std::function<void()> openChat,

@@ -12,9 +12,6 @@ namespace vell {
 /// Specks of light that drift upwards through `area` around the middle of `parent`, moved by `offset`.
 void addMotes(Ref<Object> parent, Color color, Vec2 area, Vec2 offset = {});
 
-/// Slowly turning rays and a pool of light, to lie behind something precious.
-void addRadiance(Ref<Object> parent, Color color, float diameter, Vec2 offset = {});
-
 /// A picture that adds its light to what lies behind it.
 Ref<Image> light(Ref<Object> parent, std::string_view sprite, const theme::Place& place, Color color);
 
@@ -24,9 +21,6 @@ void spin(Ref<Object> object, float period);
 /// Fades `object` in over `duration` seconds, beginning `delay` seconds after it is shown, while it slides
 /// into place from `from`.
 void enterGently(Ref<Object> object, float delay, float duration, Vec2 from = {});
-
-/// Shows `object` exactly while `condition` holds and its parent is shown.
-void showWhile(Ref<Object> object, std::function<bool()> condition);
 
 /// The buttons "ChatLink" and "StoreLink", each only when the build has its address.
 void addLinkButtons(Ref<Object> parent, const theme::Place& place, std::function<void()> openChat,

@@ -4,6 +4,7 @@
 #include "scenes/inventory/artifact_widgets.h"
 #include "scenes/menus/menu_widgets.h"
 #include "scenes/theme/card_face.h"
+#include "scenes/theme/celebration.h"
 #include "services/run_data.h"
 #include "services/sound_manager.h"
 
@@ -22,7 +23,7 @@ struct UnlockTuning {
 Ref<Object> pane(Ref<Object> panel, std::string name, float lightHeight) {
     const Ref<Object> pane = box(panel, std::move(name), filling({28, 92, 28, kDialogHeader}));
     pane->setActive(false);
-    addRadiance(pane, kGilt.withAlpha(0.5f), 290, {0, lightHeight});
+    rays(pane, {0, lightHeight}, 150);
     return pane;
 }
 

@@ -5,6 +5,7 @@
 #include "scenes/catalog.h"
 #include "scenes/menus/menu_widgets.h"
 #include "scenes/theme/developer_panel.h"
+#include "scenes/theme/overlay_window.h"
 #include "services/ui_behaviours.h"
 #include "tiles/show_tool_tip.h"
 
@@ -167,11 +168,12 @@ void offerDeveloperActions(Ref<MasterSkillTree> tree, SkillNode* sample) {
 } // namespace
 
 void buildSkillTreeScene() {
-    const Ref<Object> screen = canvas("SkillTreeCanvas", order::kSkillTree);
+    const Ref<Object> screen = canvas("SkillTreeCanvas", order::kOverlay);
     const Ref<SkillTreeController> controller = screen->add<SkillTreeController>();
     const Ref<Object> view = controller->skillTree = shade(screen, "SkillTreeView")->object();
     view->setActive(false);
     fadeInWhenShown(view);
+    stackWhenShown(view, Overlay::SkillTree);
     backdrop(view, "Backdrops/skill_tree");
     addMotes(view, Color::hex(0xb8a0ff), {1680, 720});
 

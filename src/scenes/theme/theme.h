@@ -36,9 +36,8 @@ namespace order {
 inline constexpr int kScene = 0;
 inline constexpr int kEncounter = 10;
 inline constexpr int kRewards = 20;
-inline constexpr int kInventory = 25;
-inline constexpr int kCardViewer = 30;
-inline constexpr int kSkillTree = 35;
+/// The lowest of the inventory, the cards and the skill tree; see overlay_window.h.
+inline constexpr int kOverlay = 30;
 inline constexpr int kTopBar = 40;
 inline constexpr int kSettings = 50;
 inline constexpr int kTutorial = 60;

@@ -9,6 +9,18 @@ constexpr float kScrollBarWidth = 8;
 constexpr float kScrollBarGap = 6;
 constexpr float kFadeInTime = 0.16f;
 
+class ShownWhile : public Component {
+public:
+    ShownWhile(Ref<Object> subject, std::function<bool()> condition)
+        : subject_(subject), condition_(std::move(condition)) {}
+
+    void onLateUpdate() override { subject_->setActive(condition_()); }
+
+private:
+    Ref<Object> subject_;
+    std::function<bool()> condition_;
+};
+
 } // namespace
 
 Ref<Object> canvas(std::string name, int drawOrder) {
@@ -124,6 +136,12 @@ Ref<Button> closeButton(Ref<Object> panel, std::string name) {
 void fadeInWhenShown(Ref<Object> object) {
     if (!object->get<CanvasGroup>()) object->add<CanvasGroup>();
     object->add<UIWindowFadeIn>()->fadeMultiplier = 1 / kFadeInTime;
+}
+
+// The watcher sits on the parent, since nothing runs on a hidden object.
+void showWhile(Ref<Object> object, std::function<bool()> condition) {
+    object->setActive(false);
+    object->parent()->add<ShownWhile>(object, std::move(condition));
 }
 
 } // namespace vell::theme

@@ -13,6 +13,7 @@
 #include "scenes/theme/theme.h"
 #include "services/localization.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -123,5 +124,8 @@ inline constexpr float kDialogHeader = 44;
 Ref<Button> closeButton(Ref<Object> panel, std::string name);
 /// Makes an object fade in each time it is shown.
 void fadeInWhenShown(Ref<Object> object);
+
+/// Shows `object` for just as long as `condition` holds.
+void showWhile(Ref<Object> object, std::function<bool()> condition);
 
 } // namespace vell::theme

@@ -1,10 +1,13 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/easing.h"
 #include "run/player_inventory.h"
+#include "run/skill_tree_controller.h"
 #include "run/top_bar_unit.h"
 #include "run/top_bar_unit_info_holder.h"
+#include "scenes/theme/overlay_window.h"
 #include "scenes/theme/widgets.h"
 #include "scenes/top_bar/top_bar_parts.h"
+#include "services/sound_manager.h"
 #include "tiles/show_tool_tip.h"
 
 namespace vell {
@@ -41,16 +44,20 @@ protected:
     }
 };
 
-/// Gives its object's tooltip a label of the interface table, which is not there yet while a scene is built.
-class NamedTip : public ShowToolTip {
-public:
-    explicit NamedTip(std::string label) : label_(std::move(label)) { noMouseOverSfx = true; }
-
-    void onStart() override { setDescrip(uiText(label_)); }
-
-private:
-    std::string label_;
-};
+/// The button of an overlay window. `toggle` would close a window that is open behind another, where the
+/// player wants to see it.
+std::function<void()> opener(Ref<TopBar> topBar, Overlay window, void (TopBar::*toggle)()) {
+    return [=] {
+        if (raiseIfCovered(window)) {
+            RunData::soundManager->clickNormal();
+        } else {
+            std::invoke(toggle, *topBar);
+        }
+        // Cards show no tooltips while the tree is open, so it does not stay behind another window.
+        if (window != Overlay::SkillTree && RunData::skillTreeInventoryOpen)
+            RunData::skillTreeReference->enableSkillTreeView(false);
+    };
+}
 
 void buildHero(Ref<Object> strip, Ref<TopBar> topBar) {
     const Ref<Object> ring =
@@ -125,18 +132,21 @@ void buildButtons(Ref<Object> strip, Ref<TopBar> topBar) {
     const Ref<LineLayout> buttons =
         row(strip, "Buttons", {anchor::kRight, {-8, 0}, {kButtonsWidth, kButtonSize}}, kButtonGap);
     buttons->alignment = anchor::kRight;
-    const auto add = [&](const char* name, const char* icon, const char* tip, void (TopBar::*open)()) {
+    const auto add = [&](const char* name, const char* icon, const char* tip, std::function<void()> open) {
         const Ref<Button> round = iconButton(buttons->object(), name, icon, sized(kButtonSize, kButtonSize));
-        round->clicked.connect(topBar, open);
-        round->object()->add<NamedTip>(tip);
+        round->clicked.connect(std::move(open));
+        const Ref<ShowToolTip> tooltip = round->object()->add<ShowToolTip>();
+        tooltip->noMouseOverSfx = true;
+        tooltip->setDescrip(uiText(tip));
         return round->object();
     };
-    topBar->openInvViewBtn =
-        add("OpenInventory", "Icons/inventory", "topBar.inventory", &TopBar::openPlayerInventory);
-    topBar->openCardViewBtn = add("OpenCards", "Icons/cards", "topBar.cards", &TopBar::openCardView);
-    topBar->openSkillTreeViewBtn =
-        add("OpenSkillTree", "Icons/skill_tree", "topBar.skillTree", &TopBar::viewSkillTree);
-    add("OpenSettings", "Icons/settings", "topBar.settings", &TopBar::openSettings);
+    topBar->openInvViewBtn = add("OpenInventory", "Icons/inventory", "topBar.inventory",
+                                 opener(topBar, Overlay::Inventory, &TopBar::openPlayerInventory));
+    topBar->openCardViewBtn = add("OpenCards", "Icons/cards", "topBar.cards",
+                                  opener(topBar, Overlay::Cards, &TopBar::openCardView));
+    topBar->openSkillTreeViewBtn = add("OpenSkillTree", "Icons/skill_tree", "topBar.skillTree",
+                                       opener(topBar, Overlay::SkillTree, &TopBar::viewSkillTree));
+    add("OpenSettings", "Icons/settings", "topBar.settings", [topBar] { topBar->openSettings(); });
 
     topBar->skillTreePointsAvailableFx = unspentPointsMark(topBar->openSkillTreeViewBtn);
     topBar->openEquipment = resources().sound("Interface/open_bag");
