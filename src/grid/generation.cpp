@@ -55,7 +55,7 @@ void Cellmosaic::discardCells() {
 }
 
 void Cellmosaic::VoronoiSerializeData() {
-    setVoronoiSerializationData(irregularLayout_.bake());
+    if (const auto bake = irregularLayout_.bake(); !bake.empty()) setVoronoiSerializationData(bake);
 }
 
 void Cellmosaic::CellUpdateBounds(Cell& cell) const {

@@ -103,6 +103,9 @@ void Cellmosaic::redrawTerritoryParts() {
     pending_.refreshTerritoriesMesh = true;
     CheckTerritories();
     if (showTerritories()) DrawTerritoryFrontiers();
+    // Borders that are switched off would come back along the old outlines.
+    if (const Ref<Object> borders = layers_.territoryInteriorBorderLayer; borders && !borders->activeSelf())
+        TerritoryHideInteriorBorders();
     if (showTerritoriesInteriorBorders()) DrawInteriorTerritoryFrontiers();
     if (colorizeTerritories()) DrawColorizedTerritories();
 }

@@ -56,6 +56,19 @@ TEST_F(Generation, CellsCoverTheGridWithoutGapOrOverlap) {
     }
 }
 
+TEST_F(Generation, ABakeOutlastsTheSeedAndAGridWithoutADiagram) {
+    makeGrid(bare(GRID_TOPOLOGY::Irregular)).VoronoiSerializeData();
+    const std::vector<Vec2> outline = grid->cells[0]->region.points;
+    GridSettings settings = boxes();
+    settings.voronoiSerializationData = grid->voronoiSerializationData();
+    settings.seed = grid->seed() + 1;
+
+    makeGrid(settings).VoronoiSerializeData();
+    grid->setGridTopology(GRID_TOPOLOGY::Irregular);
+    step();
+    EXPECT_EQ(grid->cells[0]->region.points, outline);
+}
+
 TEST_F(Generation, SideTableAndNeighboursAgreeWithTheOutlines) {
     constexpr Vec2 kDirections[] = {{-1, 1}, {0, 1}, {1, 1}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {1, 0}};
     for (const GridSettings& settings : everyLattice()) {

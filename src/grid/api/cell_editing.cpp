@@ -29,6 +29,15 @@ Geom::SegmentList segmentsAlong(const Geom::Contour& outline, const Geom::Segmen
     return kept;
 }
 
+void markTerritoriesAround(const Cell& cell, const TerritoryList& territories) {
+    const auto holdsCell = [&](const auto& region) {
+        return region->Contains(cell.scaledCenter.x, cell.scaledCenter.y);
+    };
+    for (const auto& territory : territories) {
+        if (!territory->isDirty) territory->isDirty = std::ranges::any_of(territory->regions, holdsCell);
+    }
+}
+
 } // namespace
 
 int Cellmosaic::CellGetTerritoryIndex(int cellIndex) const {
@@ -69,12 +78,15 @@ bool Cellmosaic::CellSetTerritory(const std::vector<int>& cellIndices, int terri
 
 void Cellmosaic::moveToTerritory(Cell& cell, int territoryIndex) {
     Territory* from = territoryAt(cell.territoryIndex);
+    Territory* to = territoryAt(territoryIndex);
     if (from && std::erase(from->cells, &cell) > 0) from->isDirty = true;
     cell.territoryIndex = static_cast<std::int16_t>(territoryIndex);
-    if (Territory* to = territoryAt(territoryIndex)) {
+    if (to) {
         to->cells.push_back(&cell);
         to->isDirty = true;
     }
+    // Only what belongs to a territory is cut out of the one around it.
+    if (allowTerritoriesInsideTerritories() && !(from && to)) markTerritoriesAround(cell, territories);
 }
 
 void Cellmosaic::noteTerritoryChange() {

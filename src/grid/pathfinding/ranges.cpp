@@ -56,6 +56,7 @@ std::vector<const Cell*> candidatesAround(const Cellmosaic& grid, int cellIndex,
 int Cellmosaic::CellGetNeighbours(int cellIndex, int maxSteps, std::vector<int>& cellIndices,
                                   int cellGroupMask, float maxSearchCost, CanCrossCheckType canCrossCheckType,
                                   int maxResultsCount, bool ignoreCellCosts, bool includeInvisibleCells) {
+    if (!ValidCellIndex(cellIndex)) return 0;
     cellIndices.clear();
     ++paths_.cellIteration;
     for (const Cell* cell : candidatesAround(*this, cellIndex, maxSteps)) {

@@ -56,11 +56,13 @@ void Cellmosaic::apply(Change change) {
         if (layers_.cellLayer || showCells()) showLayer(layers_.cellLayer, showCells());
         break;
     case Change::ShowTerritories: showLayer(layers_.territoryLayer, showTerritories()); break;
-    case Change::ShowInteriorBorders:
-        layers_.territoryInteriorBorderLayer
-            ? layers_.territoryInteriorBorderLayer->setActive(showTerritoriesInteriorBorders())
-            : Redraw();
+    case Change::ShowInteriorBorders: {
+        const Ref<Object> layer = layers_.territoryInteriorBorderLayer;
+        // One that shows before they are switched on holds only lines that were drawn on request.
+        const bool holdsBorders = layer && layer->activeSelf() != showTerritoriesInteriorBorders();
+        holdsBorders ? layer->setActive(showTerritoriesInteriorBorders()) : Redraw();
         break;
+    }
     case Change::CellBorderColor: materials_.updateCellBorderColor(); break;
     case Change::CellBorderThickness:
         UpdateMaterialThickness();

@@ -54,6 +54,8 @@ void Cellmosaic::CreateTerritories(const TexturePtr& texture, Color neutral, boo
 
 void Cellmosaic::replaceTerritories(TerritoryList replacements) {
     DestroyTerritorySurfaces();
+    DestroyTerritoryLayer();
+    territoryMeshes_.clear();
     territories = std::move(replacements);
     for (const auto& territory : territories) territory->isDirty = pending_.isIncremental();
     territoryFrontiers_.clear();

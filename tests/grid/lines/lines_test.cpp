@@ -2,6 +2,8 @@
 #include "grid/look/shader_params.h"
 #include "grid/territory_test.h"
 
+#include <numbers>
+
 namespace Mosa::test {
 namespace {
 
@@ -69,6 +71,40 @@ TEST_F(Lines, ATerritoryHasOneCustomLineAtATime) {
     EXPECT_EQ(grid->TerritoryDrawInteriorBorder(1, 0, 3, kClear, kClear, 1), nullptr);
     grid->TerritoryHideInteriorBorders();
     EXPECT_FALSE(band);
+}
+
+TEST_F(Lines, AnInteriorBorderOfSeveralChunksIsOneRing) {
+    constexpr int kCorners = 16'400;
+    makeMap({"aa", "aa"}).setGridScale({4, 4});
+    const auto corner = [](int i) {
+        const double angle = 2 * std::numbers::pi * (i % kCorners) / kCorners;
+        return Geom::Point{std::cos(angle), std::sin(angle)} / 2;
+    };
+    Geom::SegmentList& outline = grid->regionAt({0, 0})->segments;
+    outline.clear();
+    for (int i = 0; i < kCorners; ++i) outline.push_back(Geom::makeSegment(corner(i), corner(i + 1)));
+
+    const Ref<Object> border = grid->TerritoryDrawInteriorBorder(0, 0);
+    EXPECT_EQ(border->childCount(), 2);
+    const std::vector<Vec3> quads = verticesOf(border);
+    ASSERT_EQ(countOf(quads), 4 * kCorners);
+    for (int piece = 0; piece < kCorners; ++piece)
+        ASSERT_EQ(quads[4 * piece + 3], quads[4 * ((piece + 1) % kCorners)]) << piece;
+}
+
+TEST_F(Lines, SwitchedOnTheyAreThoseOfThePresentTerritories) {
+    makeMap({"abc", "abc"}).TerritoryDrawFrontier(0);
+    grid->setShowTerritoriesInteriorBorders(true);
+    EXPECT_EQ(layer("Custom Territory Frontier")->childCount(), 3);
+
+    for (const bool shown : {false, true}) {
+        grid->setShowTerritories(shown);
+        grid->setShowTerritoriesInteriorBorders(shown);
+        grid->setNumTerritories(0);
+        step();
+    }
+    EXPECT_EQ(piecesIn("Territories"), 0);
+    EXPECT_EQ(piecesIn("Custom Territory Frontier"), 0);
 }
 
 using DrawnLines = engine::test::ScreenTest;

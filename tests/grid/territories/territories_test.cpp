@@ -169,6 +169,16 @@ TEST_F(Territories, IncrementalAndFullRedrawsAgree) {
     }
 }
 
+TEST_F(Territories, TheHoleForAnEnclosedOneComesAndGoesWithIt) {
+    makeMap({"aaa", "aba", "aaa"}).setAllowTerritoriesInsideTerritories(true);
+    grid->setColorizeTerritories(true);
+    for (const auto& [owner, corners] : {std::pair{-1, 12}, {1, 16}}) {
+        grid->CellSetTerritory(4, owner);
+        step();
+        EXPECT_EQ(countOf(verticesOf(grid->TerritoryGetSceneObject(0, 0))), corners);
+    }
+}
+
 TEST_F(Territories, CreatingAndDestroyingKeepsEveryCellWithItsOwner) {
     makeMap({"abc", "abc"}).setColorizeTerritories(true);
     EXPECT_EQ(grid->TerritoryCreate(std::vector<Cell*>{nullptr}), nullptr);
