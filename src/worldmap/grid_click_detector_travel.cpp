@@ -47,7 +47,7 @@ void GridClickDetector::onLateUpdate() {
         return;
     }
     if (input().wasReleased(MouseButton::Left) && !travelPlayer && pressWasOnCell_ &&
-        !ourCamera->get<TouchDragCamera>()->wasDragged()) {
+        !pointer().isLongPress() && !ourCamera->get<TouchDragCamera>()->wasDragged()) {
         click(mosa->cellLastClickedIndex());
     }
     if (!chooseStartPos && travelPlayer) travel();

@@ -160,6 +160,20 @@ TEST_F(MapTest, TheTierRisesOnLeavingACellOfTheSecondHalf) {
     EXPECT_EQ(RunData::tierIndex, 0);
 }
 
+TEST_F(MapTest, AFingerHeldOnACellToReadItIsNoStep) {
+    standAt(5, 5);
+    game().useTouch();
+    game().moveTo(Camera::main()->worldToScreen(Map::grid().CellGetPosition(cellAt(5, 6))));
+    game().press();
+    game().wait(1);
+    game().release();
+    game().wait(2);
+    EXPECT_EQ(Map::controller().heroCell(), cellAt(5, 5));
+
+    map().stepTo(cellAt(5, 6));
+    EXPECT_EQ(Map::controller().heroCell(), cellAt(5, 6));
+}
+
 TEST_F(MapTest, NeitherADragNorAClickSoonAfterAWindowIsAStep) {
     standAt(5, 5);
     const Ref<Camera> camera = Camera::main();

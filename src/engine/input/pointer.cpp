@@ -105,15 +105,18 @@ void Pointer::drag() {
     raise(dragTarget_, &Component::onDrag, event_);
 }
 
+bool Pointer::isLongPress() const {
+    return input().pointerIsFinger() && gameTime().realNow - pressTime_ > kLongestTap;
+}
+
 void Pointer::release() {
     const Ref<Object> under = hovered();
     raise(std::exchange(pressed_, nullptr), &Component::onPointerUp, event_);
 
-    const bool wasReading = input().pointerIsFinger() && gameTime().realNow - pressTime_ > kLongestTap;
     if (event_.dragged && event_.dragged->isShown()) {
         raise(nearestHandler(under, Hook::Drop), &Component::onDrop, event_);
         raise(event_.dragged, &Component::onDragEnd, event_);
-    } else if (!wasReading && clickTarget_ == nearestHandler(under, Hook::PointerClick)) {
+    } else if (!isLongPress() && clickTarget_ == nearestHandler(under, Hook::PointerClick)) {
         raise(clickTarget_, &Component::onPointerClick, event_);
     }
     event_.dragged = dragTarget_ = clickTarget_ = nullptr;

@@ -28,6 +28,8 @@ public:
     Ref<Object> hovered() const { return hoverChain_.empty() ? nullptr : hoverChain_.front(); }
     bool isOverInterface() const { return overInterface_; }
     Ref<Object> dragged() const { return event_.dragged; }
+    /// Whether the last press is a finger's and has lasted too long to be a tap.
+    bool isLongPress() const;
 
     /// What the pointer would rest on at `screenPosition`.
     static Ref<Object> pick(Vec2 screenPosition);
