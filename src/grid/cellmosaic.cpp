@@ -54,6 +54,11 @@ Ref<Cellmosaic> Cellmosaic::create(GridSettings settings, Ref<Object> parent) {
     return furnish(Object::create(kObjectName, parent), std::move(settings));
 }
 
+const engine::Prefab* Cellmosaic::prefab() {
+    return engine::resources().definePrefab("Prefabs/Cellmosaic",
+                                            [](Ref<Object> made) { furnish(made, {}); });
+}
+
 Cellmosaic::Cellmosaic(GridSettings settings)
     : GridProperties(std::move(settings)), textures(kTextureSlots) {}
 
@@ -132,9 +137,7 @@ bool Cellmosaic::hasOwnQuad() const {
 void Cellmosaic::attachToTerrain() {
     if (!TerrainWrapperProvider::GetSuitableTerrain(object())) return;
     try {
-        const engine::Prefab* prefab = engine::resources().definePrefab(
-            "Prefabs/Cellmosaic", [](Ref<Object> made) { furnish(made, {}); });
-        const Ref<Object> made = prefab->instantiate();
+        const Ref<Object> made = prefab()->instantiate();
         made->name = kObjectName;
         made->get<Cellmosaic>()->setTerrainObject(object());
     } catch (const std::exception& failure) {

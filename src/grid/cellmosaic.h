@@ -66,6 +66,8 @@ public:
 
     /// A new object "Cellmosaic" with its quad and a grid.
     static Ref<Cellmosaic> create(GridSettings settings = {}, Ref<Object> parent = nullptr);
+    /// The template "Prefabs/Cellmosaic": the same, with the default settings.
+    static const engine::Prefab* prefab();
     /// Added to an object without the quad, the grid takes that object for a terrain: it makes a grid that
     /// lies on it and removes itself.
     explicit Cellmosaic(GridSettings settings = {});

@@ -15,6 +15,7 @@ class Collider;
 class Material;
 class MeshRenderer;
 class Object;
+class Prefab;
 class Texture;
 struct Sprite;
 } // namespace engine

@@ -4,6 +4,9 @@
 #pragma property _Cull 0
 #pragma property _Offset 0
 #pragma property _Thickness 0
+// No line is drawn where a custom frontier has left its mark in the stencil buffer.
+#pragma property _StencilRef 16
+#pragma property _StencilComp 6
 #pragma queue 3100
 
 uniform float _Offset;

@@ -12,6 +12,14 @@ constexpr char kCustomFrontiersRoot[] = "Custom Territory Frontier";
 /// Of the fill colour, for the far side of an interior border.
 constexpr float kSecondColorBrightness = 0.5f;
 
+/// A custom frontier is drawn before the ordinary one, which the mark keeps from covering it.
+void markInStencil(engine::Material& material) {
+    constexpr int kCustomFrontierMark = 16;
+    material.setInt(ShaderParams::StencilRef, kCustomFrontierMark);
+    material.setInt(ShaderParams::StencilComp, static_cast<int>(engine::Compare::NotEqual));
+    material.setInt(ShaderParams::StencilOp, static_cast<int>(engine::StencilOp::Replace));
+}
+
 bool isDisputedBy(const Geom::Segment& edge, int territoryIndex) {
     return edge.disputingTerritory1Index == territoryIndex || edge.disputingTerritory2Index == territoryIndex;
 }
@@ -54,6 +62,7 @@ Ref<Object> Cellmosaic::TerritoryDrawFrontier(TerritoryId territory, int adjacen
     UpdateMaterialThickness();
     const MaterialPtr own = shared->clone();
     --own->renderQueue;
+    markInStencil(*own);
     if (color != kClear) own->setColor(color);
     return drawCustomFrontier(drawn, traceEdges(edges), own, frontierFormat());
 }

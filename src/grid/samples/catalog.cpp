@@ -1,6 +1,7 @@
 #include "grid/samples/catalog.h"
 
 #include "grid/samples/fog/fog_sample.h"
+#include "grid/samples/grid_samples.h"
 
 #include <vector>
 
@@ -9,6 +10,14 @@ namespace samples {
 std::span<const Sample> allSamples() {
     static const std::vector<Sample> all{
         // The cell grid
+        ownershipSample(),    centroidsSample(),         foundingSample(),       interiorBorderSample(),
+        rollingBallsSample(), movingGridSample(),        followingGridSample(),  zoomLevelsSample(),
+        canvasCellsSample(),  canvasTerritoriesSample(), fromCodeSample(),       mosaicSample(),
+        pixelCellsSample(),   cellsUnderBoxSample(),     matchThreeSample(),     severalGridsSample(),
+        mergingSample(),      visibilitySample(),        selectionSample(),      draggingSample(),
+        randomFadesSample(),  positionsSample(),         steppingSphereSample(), sweepSample(),
+        ownHighlightSample(), walkingSphereSample(),     pathFindingSample(),    coneSample(),
+        boardPieceSample(),
 
         // The fog of war
         {"fog-of-war", "A scout walks round walls that cast shadows of fog, in which enemies hide.",

@@ -28,6 +28,8 @@ void list() {
 void show(std::string_view scene) {
     Engine engine({.display = std::make_unique<Window>(WindowOptions{.title = "Vell samples"}),
                    .clock = [] { return std::chrono::system_clock::now().time_since_epoch().count(); }});
+    // Some samples tell on the console what they notice.
+    openLog({}, true);
     defineSamples();
     scenes().load(scene);
     engine.run();

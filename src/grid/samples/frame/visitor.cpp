@@ -58,17 +58,21 @@ void Visitor::moveTo(Vec2 position) {
     send(event::PointerMoved{position});
 }
 
+void Visitor::press(MouseButton button, bool down) {
+    send(event::ButtonChanged{button, down});
+}
+
 void Visitor::clickAt(Vec2 position, MouseButton button) {
     moveTo(position);
-    send(event::ButtonChanged{button, true});
-    send(event::ButtonChanged{button, false});
+    press(button);
+    press(button, false);
 }
 
 void Visitor::drag(Vec2 from, Vec2 to, MouseButton button) {
     moveTo(from);
-    send(event::ButtonChanged{button, true});
+    press(button);
     for (int i = 1; i <= kDragSteps; ++i) moveTo(blend(from, to, static_cast<float>(i) / kDragSteps));
-    send(event::ButtonChanged{button, false});
+    press(button, false);
 }
 
 void Visitor::click(std::string_view control, float along) {

@@ -28,6 +28,7 @@ public:
     /// Where the main camera shows a point of the world.
     static Vec2 onScreen(Vec3 worldPoint);
     void moveTo(Vec2 position);
+    void press(MouseButton button = MouseButton::Left, bool down = true);
     void clickAt(Vec2 position, MouseButton button = MouseButton::Left);
     void drag(Vec2 from, Vec2 to, MouseButton button = MouseButton::Left);
     /// Clicks a control of the interface, `along` of the way from its left edge to its right one.
