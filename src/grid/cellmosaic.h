@@ -316,6 +316,12 @@ public:
     Territory* territoryHighlighted() const { return territoryAt(territoryHighlightedIndex()); }
     Ref<Object> highlightedObj() const { return highlight_.surface(); }
 
+    /// Highlight as the pointer does, until it next moves to another cell or region or is off the grid. They
+    /// return the surface; null when a listener cancels or the effect is `None`.
+    Ref<Object> HighlightCellRegion(int cellIndex, bool refreshGeometry = false);
+    Ref<Object> HighlightTerritoryRegion(int territoryIndex, bool refreshGeometry = false,
+                                         int regionIndex = 0);
+    void HideCellRegionHighlight() { highlight_.HideCellRegionHighlight(); }
     void HideHighlightedRegions() { highlight_.HideTerritoryRegionHighlight(); }
     /// If `surface` shows the highlight, the grid lets go of it and leaves it as it is.
     void HideHighlightedObject(Ref<Object> surface);
@@ -637,8 +643,10 @@ private:
     /// Warns when it does not.
     bool supportsRowsAndColumns() const;
     MaterialPtr cellMaterial(int cellIndex) const;
-    /// Null for none; one whose painting still waits for a redraw is built first.
+    /// Null for none. Pending work is done first, since it would replace the surface or bring one back.
     Ref<Object> currentCellSurface(int cellIndex);
+    /// Does the redraw that painting has put off, for an operation whose effect that redraw would undo.
+    void finishPainting();
     void paintCell(CellId cell, Color color, const TexturePtr& texture);
     void CellAnimate(FADER_STYLE style, CellIds targets, Color initialColor, Color color, float duration,
                      int repetitions);
@@ -656,6 +664,8 @@ private:
     std::optional<Ray> pointerRay() const;
     std::optional<Vec3> GetLocalHitFromMousePos() const;
     std::optional<Vec3> localHitOf(const Ray& ray) const;
+    /// The nearest that counts: on the terrain or, without one, on the grid's own collider.
+    std::optional<engine::RayHit> hitOf(const Ray& ray) const;
     std::optional<Vec3> GetBaseLocalHitFromMousePos(const Ray& ray) const;
     bool IsRayBlocked(const Ray& ray, float maxDistance) const;
     bool pointerRayHits(bool includeTerrain) const;

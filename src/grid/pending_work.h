@@ -13,6 +13,10 @@ struct PendingWork {
         if (issueRedraw != RedrawType::Full) issueRedraw = type;
         if (type == RedrawType::Full) paintedCells.clear();
     }
+    /// For a change that an incremental redraw would not show.
+    void widenRedraw() {
+        if (isIncremental()) requestRedraw(RedrawType::Full);
+    }
     /// While a redraw runs, this tells its kind.
     bool isIncremental() const { return issueRedraw == RedrawType::IncrementalTerritories; }
 

@@ -51,6 +51,7 @@ void Cellmosaic::GenerateMap(bool reuseTerrainData, bool keepCells) {
     replaceTerritories({});
     pending_.recreateTerritories = true;
     if (!keepCells) discardCells();
+    for (Cell* kept : liveCells()) kept->territoryIndex = -1;
 
     pending_.requestRedraw(RedrawType::Full);
     Redraw(reuseTerrainData);

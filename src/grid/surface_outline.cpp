@@ -4,8 +4,10 @@
 #include "grid/geometry/connector.h"
 #include "grid/region.h"
 #include "grid/region_union.h"
+#include "grid/types.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <numbers>
@@ -16,9 +18,6 @@ namespace {
 using Geom::Point;
 using Geom::TriangulationRing;
 
-constexpr double kGroundSampleStep = 0.002;
-/// Points of one ring that are closer than this count as one.
-constexpr double kMinPointDistance = 0.0002;
 constexpr double kShiftPerPoint = 1e-6;
 constexpr double kPaddingUnit = 0.01;
 constexpr double kLevelTolerance = 1e-6;
@@ -28,7 +27,7 @@ constexpr double kHoleShrink = 0.001;
 
 /// Adds an edge in as many pieces as it takes to follow the ground.
 void SurfaceSegmentForSurface(Point start, Point end, const Ground& ground, Geom::Connector& connector) {
-    const int steps = static_cast<int>(Point::Distance(start, end) / kGroundSampleStep);
+    const int steps = static_cast<int>(Point::Distance(start, end) / MIN_VERTEX_DISTANCE);
     float pieceHeight = steps > 1 ? ground.heightAt(start) : 0;
     Point pieceStart = start;
     Point previous = start;
@@ -65,14 +64,12 @@ std::optional<Geom::Polygon> joinSegments(const Region& region, const OutlineSet
 }
 
 std::vector<Point> withoutNearDuplicates(const std::vector<Point>& points) {
+    const double reach = std::sqrt(SQR_MIN_VERTEX_DIST);
     std::vector<Point> kept;
     std::multimap<double, Point> keptByX;
     for (const Point p : points) {
-        const auto isTooNear = [&](const auto& other) {
-            return Point::Distance(p, other.second) < kMinPointDistance;
-        };
-        if (std::any_of(keptByX.lower_bound(p.x - kMinPointDistance),
-                        keptByX.upper_bound(p.x + kMinPointDistance), isTooNear)) {
+        const auto isTooNear = [&](const auto& other) { return Point::Distance(p, other.second) < reach; };
+        if (std::any_of(keptByX.lower_bound(p.x - reach), keptByX.upper_bound(p.x + reach), isTooNear)) {
             continue;
         }
         kept.push_back(p);

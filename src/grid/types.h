@@ -17,6 +17,7 @@ class MeshRenderer;
 class Object;
 class Prefab;
 class Texture;
+struct RayHit;
 struct Sprite;
 } // namespace engine
 
@@ -41,6 +42,16 @@ inline constexpr int MAX_ROWS_OR_COLUMNS = 1000;
 inline constexpr int MAX_TERRITORIES = 512;
 inline constexpr int MAX_CELLS_FOR_CURVATURE = 500;
 inline constexpr int MAX_CELLS_FOR_RELAXATION = 1000;
+
+/// The grid-local step in which lines and outlines probe the ground.
+inline constexpr double MIN_VERTEX_DISTANCE = 0.002;
+/// Points of one outline that are nearer than the root of this count as one: a tenth of the step above.
+inline constexpr double SQR_MIN_VERTEX_DIST = 4e-8;
+
+/// The children of a grid's object that hold its lines.
+inline constexpr char CELLS_LAYER_NAME[] = "Cells";
+inline constexpr char TERRITORIES_LAYER_NAME[] = "Territories";
+inline constexpr char TERRITORIES_CUSTOM_FRONTIERS_ROOT[] = "Custom Territory Frontier";
 
 enum class CELL_DIRECTION { Exiting = 0, Entering = 1, Both = 2 };
 enum class FADER_STYLE { FadeOut = 0, Blink = 1, Flash = 2, ColorTemp = 3 };

@@ -77,6 +77,8 @@ void Cellmosaic::CellAnimate(FADER_STYLE style, CellIds targets, Color initialCo
 
 void Cellmosaic::TerritoryAnimate(FADER_STYLE style, int territoryIndex, Color color, float duration,
                                   int repetitions, int regionIndex) {
+    // A redraw that is due would replace the surface, or give it a look that is then taken for ours.
+    CheckGridChanges();
     if (!ValidTerritoryIndex(territoryIndex, regionIndex)) return;
     const int key = SurfaceCache::GetCacheIndexForTerritoryRegion(territoryIndex, regionIndex);
     const bool isNew = !surfaces_.find(key);

@@ -138,6 +138,7 @@ void Cellmosaic::CellRemove(CellId cell) {
 
     pending_.needRefreshRouteMatrix = true;
     pending_.needUpdateTerritories = true;
+    pending_.widenRedraw();
     if (cell.index == pointer_.lastOver().cellIndex) pointer_.ClearLastOver();
 }
 

@@ -39,6 +39,10 @@ void Cellmosaic::paintCell(CellId cell, Color color, const TexturePtr& texture) 
     }
 }
 
+void Cellmosaic::finishPainting() {
+    if (!pending_.paintedCells.empty()) CheckGridChanges();
+}
+
 Ref<Object> Cellmosaic::CellSetMaterial(int cellIndex, const MaterialPtr& material) {
     const Ref<Object> surface = CellToggleRegionSurface(cellIndex, true, kWhite);
     if (!surface || !material) return surface;
@@ -132,7 +136,7 @@ Ref<Object> Cellmosaic::CellGetSceneObject(int cellIndex) {
 }
 
 Ref<Object> Cellmosaic::currentCellSurface(int cellIndex) {
-    if (!pending_.paintedCells.empty()) CheckGridChanges();
+    CheckGridChanges();
     const Cell* cell = cellAt(cellIndex);
     return cell ? surfaces_.find(keyOf(*cell)) : nullptr;
 }
@@ -151,6 +155,7 @@ void Cellmosaic::ScaleSurface(Ref<Object> surface, Vec2 center, float scale) {
 }
 
 void Cellmosaic::WarmCells() {
+    finishPainting();
     const MaterialPtr white = materials_.GetColoredTexturedMaterialForCell(kWhite, nullptr, false);
     for (Cell* cell : liveCells()) GenerateRegionSurface(cell->region, keyOf(*cell), white);
 }

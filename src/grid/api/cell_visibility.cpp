@@ -92,6 +92,8 @@ bool Cellmosaic::CellHasBorderVisible(int cellIndex) const {
 }
 
 void Cellmosaic::RedrawCells(std::span<Cell* const> shown) {
+    // Not if that would regenerate, which ends the cells that the caller has listed.
+    if (!pending_.needGenerateMap) finishPainting();
     GenerateCellsMeshData(shown);
     DrawCellBorders();
 }

@@ -8,7 +8,6 @@ namespace {
 
 using engine::colors::kClear;
 
-constexpr char kCustomFrontiersRoot[] = "Custom Territory Frontier";
 /// Of the fill colour, for the far side of an interior border.
 constexpr float kSecondColorBrightness = 0.5f;
 
@@ -99,7 +98,7 @@ void Cellmosaic::TerritoryHideInteriorBorders() {
 Ref<Object> Cellmosaic::drawCustomFrontier(Territory& territory, const LinePoints& points,
                                            const MaterialPtr& material, LineFormat format) {
     Ref<Object>& layer = layers_.territoryInteriorBorderLayer;
-    if (!layer) layer = createLineObject(kCustomFrontiersRoot, object());
+    if (!layer) layer = createLineObject(TERRITORIES_CUSTOM_FRONTIERS_ROOT, object());
     placeLineObject(*layer);
     if (territory.customFrontiersSceneObject) territory.customFrontiersSceneObject->destroyNow();
     territory.customFrontiersSceneObject = DrawTerritoryFrontier(points, material, layer, format);

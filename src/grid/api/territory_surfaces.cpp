@@ -42,6 +42,7 @@ Ref<Object> Cellmosaic::TerritoryToggleRegionSurface(TerritoryId territory, bool
 }
 
 void Cellmosaic::TerritoryHideRegionSurface(int territoryIndex, int regionIndex) {
+    finishPainting();
     Region* region = regionAt({territoryIndex, regionIndex});
     if (!region) return;
     const Ref<Object> surface = surfaces_.find(keyOf(territoryIndex, regionIndex));
@@ -75,6 +76,7 @@ Ref<Object> Cellmosaic::TerritoryGetSceneObject(int territoryIndex, int regionIn
 }
 
 void Cellmosaic::TerritoryScaleSurface(int territoryIndex, float scale, int regionIndex) {
+    finishPainting();
     if (!ValidTerritoryIndex(territoryIndex, regionIndex)) return;
     ScaleSurface(surfaces_.find(keyOf(territoryIndex, regionIndex)),
                  territoryAt(territoryIndex)->scaledCenter, scale);

@@ -1,12 +1,6 @@
 #include "grid/lines/line_tracer.h"
 
 namespace Mosa {
-namespace {
-
-/// The ground is sampled twice in this grid-local distance, or once at the greatest roughness.
-constexpr float kMinVertexDistance = 0.002f;
-
-} // namespace
 
 LineTracer::LineTracer(const GridSettings& settings, Ground ground, Lift lift)
     : settings_(settings), ground_(std::move(ground)), lift_(std::move(lift)) {}
@@ -28,7 +22,8 @@ void LineTracer::addLevel(const Geom::SegmentList& edges, Vec2 center) {
 }
 
 void LineTracer::SurfaceSegmentForMesh(Vec2 from, Vec2 to) {
-    const float meshStep = (2 - settings_.gridRoughness) / kMinVertexDistance;
+    // Two samples to the least distance, or one at the greatest roughness.
+    const float meshStep = (2 - settings_.gridRoughness) / static_cast<float>(MIN_VERTEX_DISTANCE);
     const int steps = static_cast<int>(glm::distance(from, to) * meshStep);
     Sample pieceStart = sample(from);
     Sample previous = pieceStart;

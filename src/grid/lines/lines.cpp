@@ -7,8 +7,6 @@
 namespace Mosa {
 namespace {
 
-constexpr char kCellsLayerName[] = "Cells";
-constexpr char kTerritoriesLayerName[] = "Territories";
 /// Towards the viewer, for each unit of `gridMinElevationMultiplier`.
 constexpr float kLineLift = 0.001f;
 
@@ -33,7 +31,7 @@ void Cellmosaic::GenerateCellsMeshData(std::span<Cell* const> shown) {
 void Cellmosaic::DrawCellBorders() {
     DestroyCellLayer();
     if (cells.empty()) return;
-    layers_.cellLayer = createLineObject(kCellsLayerName, object());
+    layers_.cellLayer = createLineObject(CELLS_LAYER_NAME, object());
     drawLines(layers_.cellLayer, cellMeshBorders_,
               isUsingVertexDispForVertexThickness() ? kExplodedLines : kPlainLines, materials_.cellsMat(),
               sortingOrder());
@@ -73,7 +71,7 @@ bool Cellmosaic::isFrontierShown(const Geom::Segment& edge) const {
 void Cellmosaic::DrawTerritoryFrontiers() {
     DestroyTerritoryLayer();
     if (territories.empty()) return;
-    layers_.territoryLayer = createLineObject(kTerritoriesLayerName, object());
+    layers_.territoryLayer = createLineObject(TERRITORIES_LAYER_NAME, object());
     for (const TerritoryMesh& mesh : territoryMeshes_) {
         if (mesh.points.empty()) continue;
         const Territory* territory = territoryAt(mesh.territoryIndex);

@@ -26,7 +26,7 @@ float wave(double time, float from, float to) {
 } // namespace
 
 Ref<Object> Highlighter::HighlightCellRegion(int cellIndex, bool refreshGeometry) {
-    HideCellRegionHighlight();
+    HideTerritoryRegionHighlight();
     if (!grid_.ValidCellIndex(cellIndex)) return nullptr;
     if (grid_.highlightEffect() != HIGHLIGHT_EFFECT::None) {
         if (isCancelled(grid_.OnCellHighlight, grid_, cellIndex)) return nullptr;

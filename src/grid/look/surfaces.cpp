@@ -65,6 +65,7 @@ void Cellmosaic::UpdateColorizedTerritoriesAlpha() {
 }
 
 void Cellmosaic::HideAll() {
+    finishPainting();
     surfaces_.forEach([](int, Object& surface) { surface.setActive(false); });
 }
 

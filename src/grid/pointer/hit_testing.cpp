@@ -60,6 +60,14 @@ bool Cellmosaic::CheckRay(const Ray& ray) {
     return pointer_.hover(localHitOf(ray));
 }
 
+Ref<Object> Cellmosaic::HighlightCellRegion(int cellIndex, bool refreshGeometry) {
+    return highlight_.HighlightCellRegion(cellIndex, refreshGeometry);
+}
+
+Ref<Object> Cellmosaic::HighlightTerritoryRegion(int territoryIndex, bool refreshGeometry, int regionIndex) {
+    return highlight_.HighlightTerritoryRegion({territoryIndex, regionIndex}, refreshGeometry);
+}
+
 void Cellmosaic::HideHighlightedObject(Ref<Object> surface) {
     if (surface != highlightedObj()) return;
     highlight_.forget();
@@ -80,18 +88,27 @@ std::optional<Vec3> Cellmosaic::GetLocalHitFromMousePos() const {
 }
 
 std::optional<Vec3> Cellmosaic::localHitOf(const Ray& ray) const {
-    for (const engine::RayHit& hit :
-         engine::raycastAll(ray, cameraMain ? cameraMain->farClip : engine::kEndless)) {
-        const Ref<Object> target = hit.collider->object();
-        const bool isGrid =
-            terrain_ ? terrain_->Contains(target) && hit.distance >= highlightMinimumTerrainDistance()
-                     : target == object();
-        if (!isGrid) continue;
-        if (IsRayBlocked(ray, hit.distance)) return std::nullopt;
-        return object()->toLocal(hit.point);
+    const std::optional<engine::RayHit> hit = hitOf(ray);
+    if (hit && (!cameraMain || hit->distance <= cameraMain->farClip)) {
+        if (IsRayBlocked(ray, hit->distance)) return std::nullopt;
+        return object()->toLocal(hit->point);
     }
     if (!terrain_ || IsRayBlocked(ray, engine::kEndless)) return std::nullopt;
     return GetBaseLocalHitFromMousePos(ray);
+}
+
+std::optional<engine::RayHit> Cellmosaic::hitOf(const Ray& ray) const {
+    if (!terrain_) {
+        // This runs every frame, so the scene's other colliders are not asked.
+        const auto own = sibling<engine::Collider>();
+        if (!own || !own->isActive() || ray.direction == Vec3{}) return std::nullopt;
+        return own->intersect({ray.origin, glm::normalize(ray.direction)});
+    }
+    for (const engine::RayHit& hit : engine::raycastAll(ray)) {
+        if (terrain_->Contains(hit.collider->object()) && hit.distance >= highlightMinimumTerrainDistance())
+            return hit;
+    }
+    return std::nullopt;
 }
 
 std::optional<Vec3> Cellmosaic::GetBaseLocalHitFromMousePos(const Ray& ray) const {

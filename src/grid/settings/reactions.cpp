@@ -100,7 +100,7 @@ void Cellmosaic::apply(Change change) {
 }
 
 void Cellmosaic::rescale() {
-    if (pending_.isIncremental()) pending_.requestRedraw(RedrawType::Full);
+    pending_.widenRedraw();
     CellsUpdateBounds();
     if (!territories.empty()) UpdateTerritoryBoundaries();
     territoryLookup_.invalidate();

@@ -102,6 +102,30 @@ TEST_F(CellData, CellsMoveBetweenTerritories) {
     EXPECT_EQ(grid->CellGetTerritoryIndex(0), -1);
 }
 
+TEST_F(CellData, KeptCellsLeaveTerritoriesThatAreGone) {
+    makeGrid(boxes()).SetNumTerritories(1, true);
+    EXPECT_EQ(grid->CellGetTerritoryIndex(9), 0);
+    grid->SetNumTerritories(0, true);
+    EXPECT_EQ(grid->CellGetTerritoryIndex(9), -1);
+}
+
+TEST_F(CellData, ARedrawShowsAMergeThoughAnIncrementalOneWasDue) {
+    makeGrid(boxes()).CellSetColor(0, kRed);
+    grid->CellSetTerritory(9, 0);
+    grid->CellMerge(0, 1);
+    grid->Redraw();
+    EXPECT_NEAR(surfaceOf(0)->bounds().size().x, 0.25f, 1e-4f);
+}
+
+TEST_F(CellData, AGroupIsGatheredByEqualityAsFarAsThereIsRoom) {
+    makeGrid(boxes()).CellSetGroup(1, 6);
+    for (const int index : {0, 3, 5}) grid->CellSetGroup(index, 2);
+    std::vector<int> found{99};
+    EXPECT_EQ(grid->CellGetFromGroup(2, found), 4);
+    EXPECT_EQ(grid->CellGetFromGroup(2, std::span(found).first(2)), 2);
+    EXPECT_THAT(found, ElementsAre(0, 3, 3, 5));
+}
+
 TEST_F(CellData, AMergedCellTakesOverAreaAndNeighbours) {
     std::vector<GridSettings> layouts = everyLattice();
     layouts.push_back(bare(GRID_TOPOLOGY::Irregular));
@@ -154,6 +178,8 @@ TEST_F(CellData, AreasAndConesWorkInGridLocalSpace) {
     found.clear();
     grid->CellGetInArea(*crate->add<engine::BoxCollider>(Vec3{1.8f, 1, 0.8f}), found, 4);
     EXPECT_THAT(found, ElementsAre(9, 10));
+    EXPECT_TRUE(grid->CellSetVisible(crate, false));
+    for (int index = 0; index < 24; ++index) EXPECT_EQ(grid->CellIsVisible(index), index != 9 && index != 10);
 }
 
 TEST_F(CellData, ViewportSizeIsThatOfTheCellSeenFaceOn) {

@@ -1,3 +1,4 @@
+#include "engine/render/sprite_renderer.h"
 #include "grid/grid_test.h"
 #include "grid/look/shader_params.h"
 
@@ -97,6 +98,45 @@ TEST_F(Surfaces, PaintingBetweenVisibilityChangesCostsOneRedraw) {
     EXPECT_TRUE(showsSurface(0));
     EXPECT_FALSE(showsSurface(1)) << "hidden, and redrawn since it was painted";
     EXPECT_TRUE(showsSurface(2));
+}
+
+TEST_F(Surfaces, ARedrawThatIsDueUndoesNothingThatFollowsAPainting) {
+    const auto paintWhileARedrawIsDue = [this] {
+        makeGrid(boxes()).CellSetVisible(0, false);
+        grid->CellSetColor(1, kRed);
+    };
+    paintWhileARedrawIsDue();
+    grid->HideAll();
+    step();
+    EXPECT_FALSE(showsSurface(1));
+
+    paintWhileARedrawIsDue();
+    grid->WarmCells();
+    step();
+    EXPECT_TRUE(surfaceOf(2));
+
+    paintWhileARedrawIsDue();
+    grid->CellSetVisible(2, false);
+    EXPECT_TRUE(grid->CellGetSceneObject(1)->activeSelf());
+    grid->CellSetVisible(3, false);
+    grid->CellFlash(1, kBlue, 0.01f);
+    step(3);
+    EXPECT_TRUE(showsSurface(1));
+    EXPECT_EQ(grid->CellGetColor(1), kRed);
+}
+
+TEST_F(Surfaces, ACellTakesAMaterialOrASprite) {
+    makeGrid(boxes()).object()->setLocalScale(16);
+    const MaterialPtr own = engine::Material::create("lit", kBlue);
+    EXPECT_EQ(grid->CellSetMaterial(9, own)->get<engine::MeshRenderer>()->material, own);
+    grid->Redraw();
+    EXPECT_EQ(surfaceOf(9)->material->color(), kBlue);
+
+    engine::Sprite sprite;
+    sprite.size = Vec2{4 * engine::kPixelsPerUnit};
+    const Ref<Object> tile = grid->CellAddSprite(9, &sprite);
+    EXPECT_THAT(tile->position(), IsNear(Vec3{-5, -5, 0}));
+    EXPECT_THAT(tile->localScale(), IsNear(Vec3{0.5f, 0.5f, 1}));
 }
 
 TEST_F(Surfaces, RepeatedScalingStaysOnTheCell) {

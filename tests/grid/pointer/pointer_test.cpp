@@ -146,6 +146,25 @@ TEST_F(Pointing, TheHighlightBorrowsASurfaceAndGivesItBack) {
     EXPECT_FALSE(showsSurface(3) || showsSurface(4));
 }
 
+TEST_F(Pointing, ACallerMayHoverAlongARayOrHighlightByIndex) {
+    const Vec3 eye = grid->CellGetPosition(12) - Vec3{0, 0, 5};
+    EXPECT_TRUE(grid->CheckRay({eye, {0, 0, 2}}));
+    EXPECT_EQ(grid->cellHighlightedIndex(), 12);
+    EXPECT_FALSE(grid->CheckRay({eye, {0, 0, -1}}));
+    EXPECT_EQ(heard(), "enter(12) exit(12) ");
+
+    grid->SetNumTerritories(2, true);
+    const Ref<Object> territory = grid->HighlightTerritoryRegion(1);
+    EXPECT_TRUE(territory->activeSelf());
+    const Ref<Object> cell = grid->HighlightCellRegion(12);
+    EXPECT_TRUE(cell->activeSelf());
+    EXPECT_FALSE(territory->activeSelf() || grid->territoryHighlighted());
+    grid->HighlightCellRegion(12, true);
+    EXPECT_FALSE(cell) << "built anew";
+    grid->HideCellRegionHighlight();
+    EXPECT_FALSE(showsSurface(12));
+}
+
 TEST_F(Pointing, ListenersMayRegenerateOrDestroyTheGrid) {
     grid->OnCellExit.connect([](Cellmosaic& g, int) { g.setRowCount(g.rowCount() == 8 ? 4 : 8); });
     grid->OnCellClick.connect([](Cellmosaic& g, int, int) { g.object()->destroyNow(); });
