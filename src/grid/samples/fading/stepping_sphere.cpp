@@ -7,6 +7,8 @@
 #include "grid/samples/frame/visitor.h"
 #include "grid/samples/stage/stage.h"
 
+#include <fmt/core.h>
+
 namespace samples {
 namespace {
 

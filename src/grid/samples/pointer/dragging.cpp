@@ -8,6 +8,8 @@
 #include "grid/samples/stage/chance.h"
 #include "grid/samples/stage/stage.h"
 
+#include <fmt/core.h>
+
 namespace samples {
 namespace {
 

@@ -6,6 +6,8 @@
 #include "grid/samples/stage/inspector.h"
 #include "grid/samples/stage/stage.h"
 
+#include <fmt/core.h>
+
 namespace samples {
 namespace {
 

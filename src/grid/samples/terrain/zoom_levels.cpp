@@ -9,6 +9,8 @@
 #include "grid/samples/stage/pictures.h"
 #include "grid/samples/stage/stage.h"
 
+#include <fmt/core.h>
+
 #include <cmath>
 
 namespace samples {
