@@ -55,23 +55,23 @@ void IPathFinder::expand(const Graph& graph, int location, PathFinderNodeFast fr
     const auto mayImprove = [&, weight = OnCellCross ? 0.0f : 1.0f](int next, float cost) {
         return labelOf(from.G + cost * weight) < labels_[next];
     };
-    graph.forEachStep(location, sideCosts, mayImprove,
-                      [&](int next, float cost, float factor, const auto& estimate) {
-                          Label& label = labels_[next];
-                          if (!isMarked(label) && !canEnter(next)) label = barredLabel();
-                          if (label == barredLabel()) return;
+    const auto relax = [&](int next, float cost, float factor, const auto& estimate) {
+        Label& label = labels_[next];
+        if (!isMarked(label) && !canEnter(next)) label = barredLabel();
+        if (label == barredLabel()) return;
 
-                          if (OnCellCross) cost += OnCellCross(next);
-                          // A step that gave something back could make a cell its own ancestor.
-                          cost = std::max(0.0f, cost * factor);
-                          const float G = from.G + cost;
-                          if (labelOf(G) >= label || G > MaxSearchCost) return;
+        if (OnCellCross) cost += OnCellCross(next);
+        // A step that gave something back could make a cell its own ancestor.
+        cost = std::max(0.0f, cost * factor);
+        const float G = from.G + cost;
+        if (labelOf(G) >= label || G > MaxSearchCost) return;
 
-                          label = labelOf(G);
-                          calcGrid_[next] = {G, cost, location, from.Steps + 1, false};
-                          prefetchAround(next, graph.rowLength());
-                          open_.Push({rankOf(G + HeuristicEstimate * estimate()), next});
-                      });
+        label = labelOf(G);
+        calcGrid_[next] = {G, cost, location, from.Steps + 1, false};
+        prefetchAround(next, graph.rowLength());
+        open_.Push({rankOf(G + HeuristicEstimate * estimate()), next});
+    };
+    graph.forEachStep(location, sideCosts, mayImprove, relax);
 }
 
 } // namespace Mosa::PathFinding

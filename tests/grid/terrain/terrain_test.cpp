@@ -1,4 +1,5 @@
 #include "engine/physics/collider.h"
+#include "grid/snippets/snippets.h"
 #include "grid/terrain/mesh_terrain_wrapper.h"
 #include "grid/terrain/roughness.h"
 #include "grid/territory_test.h"
@@ -181,11 +182,12 @@ TEST_F(OnTerrain, FlatCellsAltitudesAndSlopes) {
 TEST_F(OnTerrain, AGridAddedToATerrainLaysAnotherOnIt) {
     for (const Ref<Object> terrain :
          {rampTerrain(), meshRamp(Vec3{4}, "Slope", Object::create("Land"))->parent()}) {
-        terrain->add<Cellmosaic>();
+        const Ref<Cellmosaic> laid = MosaHelper::AddCellmosaic(terrain);
         step();
         EXPECT_FALSE(terrain->get<Cellmosaic>());
-        ASSERT_TRUE(terrain->getInChildren<Cellmosaic>());
-        EXPECT_EQ(terrain->getInChildren<Cellmosaic>()->terrain()->sceneObject(), terrain);
+        ASSERT_TRUE(laid);
+        EXPECT_EQ(terrain->getInChildren<Cellmosaic>(), laid);
+        EXPECT_EQ(laid->terrain()->sceneObject(), terrain);
     }
 }
 
