@@ -26,8 +26,6 @@
 namespace vell {
 namespace {
 
-constexpr int kPlayerTurnRow = 60;
-constexpr int kEnemyTurnRow = 61;
 constexpr float kVictoryHealingShare = 0.2f;
 
 // The pace of a round, in game seconds.

@@ -15,6 +15,9 @@ class FriendlyManager;
 class TurnMngr : public Component {
 public:
     static constexpr std::string_view kSceneName = "CombatZoneTest";
+    /// The banner's texts in the UI table.
+    static constexpr int kPlayerTurnRow = 60;
+    static constexpr int kEnemyTurnRow = 61;
 
     Ref<EnemyManager> enemyMngr;
     Ref<FriendlyManager> friendMngr;

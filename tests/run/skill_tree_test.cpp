@@ -88,7 +88,7 @@ TEST_F(SkillTree, EveryNodeCanBeReachedAndGivesWhatItSays) {
             const skillNodeType type = holder->node->nodeType;
             const char* promise = type == skillNodeType::pMaxHp      ? "+10 maximum health"
                                   : type == skillNodeType::manaRegen ? "+1 mana"
-                                                                     : "+1 wisdom";
+                                                                     : "+1 Wisdom";
             EXPECT_NE(tree().nodeWindowDesc->text.find(promise), std::string::npos);
         }
     }

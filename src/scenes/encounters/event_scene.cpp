@@ -1,5 +1,6 @@
 #include "scenes/catalog.h"
 
+#include "scenes/lingering_music.h"
 #include "scenes/theme/widgets.h"
 #include "worldmap/event_creator.h"
 
@@ -69,7 +70,7 @@ void buildEventScene() {
     for (const RandomEvent* event : resources().loadAll<RandomEvent>("Events"))
         creator->listOfEvents.push_back(event);
     creator->footsteps = resources().sound("Map/footsteps");
-    creator->eventMusic = {resources().sound("Music/event")};
+    creator->eventMusic = {lingeringMusic("Music/event")};
 }
 
 } // namespace vell

@@ -1,6 +1,7 @@
 #include "scenes/catalog.h"
 
 #include "scenes/encounters/shop_pieces.h"
+#include "scenes/lingering_music.h"
 
 namespace vell {
 
@@ -10,7 +11,7 @@ void buildShopScene() {
     root->setParent(Object::create("Shops"));
 
     const Ref<ShopController> controller = root->add<ShopController>();
-    controller->shopMusics = {resources().sound("Music/shop")};
+    controller->shopMusics = {lingeringMusic("Music/shop")};
     controller->buySomething = resources().sound("Interface/buy");
     shop::buildArmory(controller);
     shop::buildMagicShop(controller);

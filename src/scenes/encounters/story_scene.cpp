@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/easing.h"
+#include "scenes/lingering_music.h"
 #include "scenes/theme/widgets.h"
 #include "services/run_data.h"
 #include "worldmap/story_creator.h"
@@ -124,7 +125,7 @@ void buildStoryScene() {
         creator->listOfStories.push_back(resources().load<PlayerStory>("Stories/" + book));
     creator->chapterIndex = kLastChapterRow;
     creator->bkgIndex = RunData::playersClass == playerClass::wizard ? kLastWizardBook : kLastWarriorBook;
-    creator->storyMusic = resources().sound("Music/story");
+    creator->storyMusic = lingeringMusic("Music/story");
     creator->turnPageSfx = resources().sound("Interface/page_turn");
     creator->backPageSfx = resources().sound("Interface/page_back");
     buildBook(root, *creator);

@@ -9,14 +9,17 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/easing.h"
 #include "engine/render/sprite_renderer.h"
+#include "run/player_inventory.h"
 #include "run/top_bar.h"
 #include "scenes/catalog.h"
 #include "scenes/fight/effect.h"
 #include "scenes/fight/floating_texts.h"
 #include "scenes/fight/table.h"
 #include "scenes/fight/unit_bars.h"
+#include "scenes/lingering_music.h"
 #include "scenes/theme/developer_panel.h"
 #include "scenes/theme/widgets.h"
+#include "services/sound_manager.h"
 
 #include <array>
 
@@ -153,7 +156,13 @@ void addBanner(Ref<Object> canvas, TurnMngr& turns) {
         banner->setLocalScale({blend(0.6f, 1.0f, ease::out(t / 0.25f)), 1, 1});
         fade->alpha = std::min(ease::between(t, 0, 0.12f), 1 - ease::between(t, 0.88f, 1));
     };
-    banner->add<Animator>()->addState({.name = "Unfurl", .duration = turns.turnChangeTime, .pose = pose});
+    const auto announce = [text = turns.turnText] {
+        const bool isEnemyTurn = text->text == translated(TurnMngr::kEnemyTurnRow, langugeType::UI);
+        RunData::soundManager->playSingleSfx(
+            resources().sound(isEnemyTurn ? "Cards/turn_enemy" : "Cards/turn_player"));
+    };
+    banner->add<Animator>()->addState(
+        {.name = "Unfurl", .duration = turns.turnChangeTime, .pose = pose, .events = {{0.05f, announce}}});
 }
 
 void addSpeedButton(Ref<Object> canvas, Ref<HitStop> clock) {
@@ -179,6 +188,7 @@ void buildFightScene() {
     turns.friendMngr = addPartySide();
     turns.enemyMngr = addEnemySide();
     turns.victorySfx = resources().sound("Interface/victory");
+    if (RunData::playerInv) RunData::playerInv->victoryIntroMusic = lingeringMusic("Music/victory");
     addScenery(turns, camera);
     addInput(gameManager);
 

@@ -6,6 +6,7 @@
 #include "engine/storage/resources.h"
 #include "grid/cellmosaic.h"
 #include "scenes/theme/theme.h"
+#include "services/localization.h"
 #include "services/run_data.h"
 #include "tiles/show_tool_tip.h"
 #include "worldmap/grid_experiment.h"
@@ -46,6 +47,8 @@ void addTooltip(Ref<Object> place, worldMapDescType kind) {
     tip->worldMapTip = kind;
     tip->worldMapToolTipDelayMaxTime = kTooltipDelay;
     tip->noMouseOverSfx = true;
+    if (kind == worldMapDescType::tree)
+        tip->description = ShowToolTip::createTooltip(uiText("map.obstacle"), uiText("map.obstacleHint"));
 }
 
 void addShadow(Ref<Object> parent, int order) {

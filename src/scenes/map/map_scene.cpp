@@ -28,7 +28,9 @@ using namespace theme;
 /// No run's seed, so that taking the run's always rebuilds the cells.
 constexpr int kSceneSeed = 0;
 constexpr int kTreeCount = 9;
-constexpr Vec3 kCameraStart{-1.5f, kTopBarHeight / 2 * kUnitsPerPixel, -1.75f};
+/// Stands back just far enough to show the start and the boss together.
+constexpr float kOverview = 1.09f;
+constexpr Vec3 kCameraStart{0, kTopBarHeight / 2 * kUnitsPerPixel* kOverview, -1.75f};
 constexpr std::array kCliffColors{Color::hex(0x5a3a26), Color::hex(0x3a2420), Color::hex(0x2a2058)};
 
 /// Gives the land a thickness, once the generator has said where it is.
@@ -55,7 +57,7 @@ Ref<MapCamera> buildCamera() {
     object->setPosition(kCameraStart);
     const Ref<MapCamera> panning = object->add<MapCamera>();
     panning->Camera = object->add<Camera>();
-    panning->Camera->orthographicSize *= kZoom;
+    panning->Camera->orthographicSize *= kZoom * kOverview;
     panning->Camera->minAspect = Canvas::kDesignSize.x / Canvas::kDesignSize.y;
     object->add<TouchDragCamera>()->reach = MapCamera::kReach;
     object->add<ScreenShake>();
@@ -167,7 +169,8 @@ void buildInterface(Ref<GridClickDetector> controller) {
     const std::string title = fmt::format("map.world{}", std::min(RunData::currentWorld, 2));
     const Dialog prompt = dialog(root, "StartPrompt", title, {540, 240});
     prompt.root->get<Image>()->color.a = 0.45f;
-    label(prompt.panel, Type::Body, "map.chooseStart", filling({36, 90, 36, kDialogHeader}))->fontSize = 20;
+    const char* advice = RunData::currentWorld < 2 ? "map.chooseStart" : "map.chooseLastStart";
+    label(prompt.panel, Type::Body, advice, filling({36, 90, 36, kDialogHeader}))->fontSize = 20;
     const Ref<Button> ok = button(prompt.panel, "StartPromptOk", "map.setOut",
                                   {anchor::kBottom, {0, 28}, {220, 52}}, ButtonKind::Main);
 
