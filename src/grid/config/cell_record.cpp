@@ -78,9 +78,9 @@ std::string writeCellRecords(std::span<const MosaConfigEntry> entries) {
     for (const MosaConfigEntry& entry : entries) {
         if (!text.empty()) text += ';';
         const Color color = entry.color;
-        fmt::format_to(std::back_inserter(text), "{:d},{},{:.3f},{:.3f},{:.3f},{:.3f},{},{},{:d}",
-                       entry.visible, entry.territoryIndex, color.a, color.r, color.g, color.b,
-                       entry.textureIndex, entry.tag, entry.canCross);
+        text +=
+            fmt::format("{:d},{},{:.3f},{:.3f},{:.3f},{:.3f},{},{},{:d}", entry.visible, entry.territoryIndex,
+                        color.a, color.r, color.g, color.b, entry.textureIndex, entry.tag, entry.canCross);
     }
     return text;
 }
