@@ -18,10 +18,11 @@ protected:
     test::ErrorWatch errors;
 };
 
-int shadesIn(const Bitmap& picture, Rect area) {
+/// The middle holds no labels, panels or buttons.
+int shadesInTheMiddle(const Bitmap& picture) {
     std::set<int> shades;
-    for (int y = roundToInt(area.y); y < area.max().y; y += 2) {
-        for (int x = roundToInt(area.x); x < area.max().x; x += 2) {
+    for (int y = picture.size.y / 4; y < picture.size.y * 3 / 4; ++y) {
+        for (int x = picture.size.x / 4; x < picture.size.x * 3 / 4; ++x) {
             const Rgba8 pixel = picture.at(x, y);
             shades.insert(pixel.r << 16 | pixel.g << 8 | pixel.b);
         }
@@ -30,9 +31,9 @@ int shadesIn(const Bitmap& picture, Rect area) {
 }
 
 TEST_P(EverySampleTest, ItsTourEndsOnAPicture) {
-    Visitor visitor(test::offscreenWindow());
+    Visitor visitor(test::offscreenWindow({.size = {480, 270}}));
     visitor.tour(sample);
-    EXPECT_GT(shadesIn(static_cast<Window&>(display()).readPixels(), {320, 120, 640, 440}), 1);
+    EXPECT_GT(shadesInTheMiddle(static_cast<Window&>(display()).readPixels()), 1);
 }
 
 TEST_P(EverySampleTest, OpensFromTheMenuBearsAimlessInputAndLeadsBack) {
@@ -47,11 +48,17 @@ TEST_P(EverySampleTest, OpensFromTheMenuBearsAimlessInputAndLeadsBack) {
         visitor.clickAt(at);
         visitor.clickAt(at, MouseButton::Right);
     }
+    // The keys that samples listen for, with the pointer still in the corner.
+    for (const Key key : {Key::A, Key::B, Key::C, Key::G, Key::L, Key::N, Key::R, Key::W, Key::X, Key::Space})
+        visitor.tap(key);
     visitor.drag({500, 260}, {760, 440});
     visitor.scroll(2);
     visitor.scroll(-3);
-    for (const Key key : {Key::Up, Key::Left, Key::Space, Key::LeftShift, Key::LeftControl}) visitor.tap(key);
-    visitor.wait(0.5f);
+    for (const Key modifier : {Key::LeftShift, Key::LeftControl}) {
+        visitor.hold(modifier);
+        visitor.clickAt({600, 320});
+        visitor.hold(modifier, false);
+    }
 
     visitor.click(kBackButton);
     visitor.step();

@@ -35,10 +35,10 @@ TEST_F(PointerSamples, LeftClicksMergeTheMessagesStartOverAndTheInspectorChanges
 }
 
 TEST(MergingSample, TheCustomFrontierShowsOverTheOrdinaryOne) {
-    Visitor visitor(test::offscreenWindow());
+    Visitor visitor(test::offscreenWindow({.size = {640, 360}}));
     visitor.open("merging");
     const Bitmap picture = static_cast<Window&>(display()).readPixels();
-    EXPECT_GT(std::ranges::count(picture.pixels, toRgba8(colors::kYellow)), 50);
+    EXPECT_GT(std::ranges::count(picture.pixels, toRgba8(colors::kYellow)), 15);
 }
 
 TEST_F(PointerSamples, ClicksToggleCellsAndADragIsFollowed) {

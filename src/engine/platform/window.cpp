@@ -93,7 +93,7 @@ bool Window::pollEvents(Input& input) {
     bool open = true;
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) open = false;
-        if (!interceptEvent || !interceptEvent(event)) events_->translate(event, input);
+        events_->translate(event, input);
     }
     return open;
 }
@@ -124,7 +124,6 @@ void Window::render() {
     if (options_.offscreen && !framebuffer_) framebuffer_ = std::make_unique<Framebuffer>(size_);
     if (framebuffer_) framebuffer_->bind();
     renderer().drawScenes(size_);
-    if (drawOverlay) drawOverlay();
 }
 
 void Window::drawCursor() {

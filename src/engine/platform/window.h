@@ -4,12 +4,10 @@
 #include "engine/render/bitmap.h"
 #include "engine/render/frame_stats.h"
 
-#include <functional>
 #include <memory>
 #include <vector>
 
 struct SDL_Window;
-union SDL_Event;
 
 namespace engine {
 
@@ -54,11 +52,6 @@ public:
     /// Of the last frame drawn.
     const FrameStats& stats();
     Renderer& renderer();
-
-    /// Draws over the scenes and under the cursor, with OpenGL calls of its own.
-    std::function<void()> drawOverlay;
-    /// Sees each event first, and keeps it from the game by returning true.
-    std::function<bool(const SDL_Event&)> interceptEvent;
     SDL_Window* handle() const;
 
 private:

@@ -20,6 +20,9 @@ constexpr Vec3 kCenter{100, 3, -40};
 constexpr Vec2i kMapSize{24, 20};
 constexpr int kResolution = 36;
 constexpr Vec2i kFinalSize{144, 120};
+/// Quick, because every frame runs the kernels, and that is slow under the sanitizers.
+constexpr float kAppearSpeed = 10;
+constexpr float kSettlingTime = 0.6f;
 
 Ref<Object> objectAt(Vec2 onMap) {
     const Ref<Object> object = Object::create("Thing");
@@ -27,9 +30,11 @@ Ref<Object> objectAt(Vec2 onMap) {
     return object;
 }
 
-/// On OpenGL, and on OpenGL ES.
-class FogTest : public testing::TestWithParam<bool> {
+class FogTest : public testing::Test {
 protected:
+    explicit FogTest(bool onEs = false)
+        : engine({.display = engine::test::offscreenWindow({.size = {16, 16}, .preferEs = onEs})}) {}
+
     void makeFog(const std::function<void(FogOfWarManager&)>& adjust = {}) {
         const Ref<Object> object = objectAt({0, 0});
         object->setActive(false);
@@ -38,6 +43,7 @@ protected:
         fog->m_MapHeight = kMapSize.y;
         fog->m_Resolution = kResolution;
         fog->m_FogOfWarOutput = output;
+        fog->m_FogAppearSpeed = kAppearSpeed;
         fog->m_VisionDissapear = true;
         if (adjust) adjust(*fog);
         object->setActive(true);
@@ -53,7 +59,7 @@ protected:
         return wall->add<VisionBlockComponent>();
     }
 
-    void wait(float seconds = 2) {
+    void wait(float seconds = kSettlingTime) {
         for (int frame = 0; frame < roundToInt(seconds * 10); ++frame) engine.step(0.1f);
     }
 
@@ -67,12 +73,18 @@ protected:
     bool isInFog(Vec2 at) { return fog->IsPositionInFog(kCenter + Vec3{at.x, 0, at.y}); }
 
     engine::test::ErrorWatch errors;
-    Engine engine{{.display = engine::test::offscreenWindow({.size = {64, 64}, .preferEs = GetParam()})}};
+    Engine engine;
     RenderTexture output = std::make_shared<Texture>(kFinalSize);
     Ref<FogOfWarManager> fog;
 };
 
-TEST_P(FogTest, AVisionClearsASoftEdgedDisc) {
+/// For the cases that, between them, run every kernel and use every texture format.
+class FogOnEachDeviceTest : public FogTest, public testing::WithParamInterface<bool> {
+protected:
+    FogOnEachDeviceTest() : FogTest(GetParam()) {}
+};
+
+TEST_P(FogOnEachDeviceTest, AVisionClearsASoftEdgedDisc) {
     makeFog();
     const Vec2 eye{-4, 2};
     addVision(eye, 5);
@@ -90,7 +102,7 @@ TEST_P(FogTest, AVisionClearsASoftEdgedDisc) {
         EXPECT_TRUE(isInFog(offTheMap));
 }
 
-TEST_P(FogTest, AWallCastsAShadowThatFollowsItAndGoesWithIt) {
+TEST_P(FogOnEachDeviceTest, AWallCastsAShadowThatFollowsItAndGoesWithIt) {
     makeFog();
     addVision({0, 0}, 10);
     const Ref<VisionBlockComponent> wall = addWall({3, 0}, {1, 4});
@@ -111,7 +123,7 @@ TEST_P(FogTest, AWallCastsAShadowThatFollowsItAndGoesWithIt) {
     EXPECT_TRUE(isClear({-7, 0}));
 }
 
-TEST_P(FogTest, ColumnZeroNeverBlocks) {
+TEST_F(FogTest, ColumnZeroNeverBlocks) {
     makeFog();
     addVision({-11.7f, -6}, 14);
     addWall({-11.7f, -3}, {0.5f, 2});
@@ -119,7 +131,7 @@ TEST_P(FogTest, ColumnZeroNeverBlocks) {
     EXPECT_TRUE(isClear({-11.9f, 3}));
 }
 
-TEST_P(FogTest, ExploredGroundStaysClearOrFadesBackByTheSetting) {
+TEST_F(FogTest, ExploredGroundStaysClearOrFadesBackByTheSetting) {
     makeFog([](FogOfWarManager& made) { made.m_VisionDissapear = false; });
     const Ref<Object> scout = addVision({-6, 0}, 3)->object();
     addWall({6, 2}, {4, 1});
@@ -137,40 +149,40 @@ TEST_P(FogTest, ExploredGroundStaysClearOrFadesBackByTheSetting) {
     EXPECT_TRUE(isFogged({6, 6})) << "the wall still stands where it stood";
     scout->destroy();
     wait(0.3f);
-    EXPECT_NEAR(sightAt({6, -5}), std::exp(-3 * 0.2f), 0.03f);
+    EXPECT_NEAR(sightAt({6, -5}), std::exp(-kAppearSpeed * 0.2f), 0.03f);
     wait();
     EXPECT_TRUE(isFogged({6, -5}));
 }
 
-TEST_P(FogTest, WhatStandsInTheFogIsHiddenUntilItIsSeen) {
+TEST_F(FogTest, WhatStandsInTheFogIsHiddenUntilItIsSeen) {
     makeFog();
     const Ref<FogHideComponent> hide = objectAt({5, 5})->add<FogHideComponent>();
     const Ref<Component> picture = hide->object()->add<SpriteRenderer>();
     hide->m_RenderersToHide = {picture, nullptr};
     hide->m_SceneObjectsToHide = {hide->object()};
-    wait(0.5f);
+    wait(0.2f);
     EXPECT_FALSE(picture->enabled() || hide->object()->isShown());
     addVision({4, 4}, 4);
-    wait(0.6f);
+    wait(0.3f);
     EXPECT_TRUE(picture->enabled() && hide->object()->isShown());
 }
 
-TEST_P(FogTest, OnlyTheFirst1024VisionsCountAndAStrangerRemovesNone) {
+TEST_F(FogTest, OnlyTheFirst1024VisionsCountAndAStrangerRemovesNone) {
     makeFog();
     for (int i = 1; i < FogOfWarComputeHandler::kMostVisions; ++i) addVision({-500, 0}, 1);
     const Ref<VisionComponent> last = addVision({-6, 0}, 3);
     addVision({6, 0}, 3);
     wait(0.1f);
     VisionHandler::INSTANCE().RemoveVision(Vision(1));
-    wait(0.4f);
+    wait(0.2f);
     EXPECT_FALSE(isInFog({-6, 0}));
     EXPECT_TRUE(isInFog({6, 0}));
     last->destroy();
-    wait(0.5f);
+    wait(0.3f);
     EXPECT_FALSE(isInFog({6, 0}));
 }
 
-TEST_P(FogTest, UnsoundSizesAreReported) {
+TEST_F(FogTest, UnsoundSizesAreReported) {
     for (int FogOfWarManager::* size :
          {&FogOfWarManager::m_MapWidth, &FogOfWarManager::m_MapHeight, &FogOfWarManager::m_Resolution}) {
         for (const int value : {0, -8}) {
@@ -186,12 +198,13 @@ TEST_P(FogTest, UnsoundSizesAreReported) {
                 ElementsAre("The height of the fog of war output render texture should be 120 but is 64"));
 }
 
-TEST_P(FogTest, TheManagerClearsItsOutputAndBlockersOutliveIt) {
+TEST_F(FogTest, TheManagerClearsItsOutputAndBlockersOutliveIt) {
     makeFog();
     addVision({0, 0}, 5);
     const Ref<VisionBlockComponent> wall = addWall({3, 0}, {1, 4});
     wall->m_UpdateOnTransform = true;
-    wait(0.5f);
+    wait(0.3f);
+    ASSERT_GT(sightAt({0, 0}), 0.5f);
     fog->object()->destroyNow();
     EXPECT_EQ(sightAt({0, 0}), 0);
     wall->object()->setPosition({});
@@ -203,7 +216,7 @@ TEST_P(FogTest, TheManagerClearsItsOutputAndBlockersOutliveIt) {
     wait(0.2f);
 }
 
-TEST_P(FogTest, TheBlurKernelSpreadsAnEdge) {
+TEST_P(FogOnEachDeviceTest, TheBlurKernelSpreadsAnEdge) {
     BlurComputeHandler blur(*resources().shader("FogOfWar/CSBlur"), 2);
     blur.m_BlurTexture = std::make_shared<Texture>(Vec2i{12, 3}, PixelFormat::RgbaHalf);
     for (int texel = 0; texel < 18; ++texel)
@@ -213,7 +226,7 @@ TEST_P(FogTest, TheBlurKernelSpreadsAnEdge) {
     EXPECT_NEAR(blurred.at(6, 1).r, 110, 70);
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, FogTest, testing::Bool(),
+INSTANTIATE_TEST_SUITE_P(Devices, FogOnEachDeviceTest, testing::Bool(),
                          [](const auto& es) { return es.param ? "OpenGlEs" : "OpenGl"; });
 
 } // namespace

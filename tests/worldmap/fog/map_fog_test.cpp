@@ -10,22 +10,25 @@ namespace {
 
 using test::Map;
 
+/// Until the fog has mostly come or gone, and places have been hidden or shown.
+constexpr float kFadeTime = 0.7f;
+
 class MapFogTest : public test::RunTest {
 protected:
     void SetUp() override {}
 
     void openMap(int ascension, bool rendered) {
-        beginRun({.framesPerSecond = 20, .rendered = rendered});
+        beginRun({.framesPerSecond = 10, .rendered = rendered});
         RunData::ascensionLv = ascension;
         RunData::gridMasks = {0, 2, 4};
         game().load("WorldMap");
-        game().wait(1.5f);
+        game().wait(kFadeTime);
     }
 
     void setOut() {
         const std::vector<int> cells = Map::startCells();
         Map(game()).setOutFrom(cells[cells.size() / 2]);
-        game().wait(1.5f);
+        game().wait(kFadeTime);
     }
 
     /// Those that have a tooltip.

@@ -30,7 +30,7 @@ public:
 
     void onGui(Gui& gui) override {
         GUIResizer::AutoResize(gui);
-        gui.label({10, 10, 160, 30}, "Click any cell to place a tower.", kBlackLeft);
+        gui.label({10, 10, 160, 30}, "Click any cell for a tower.", kBlackCentred);
     }
 
 private:

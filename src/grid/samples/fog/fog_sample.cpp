@@ -15,7 +15,8 @@ namespace samples {
 namespace {
 
 constexpr int kFieldSide = 64;
-constexpr int kFogResolution = 128;
+/// A texel a unit, which no wall is thinner than. A software renderer pays for every one.
+constexpr int kFogResolution = kFieldSide;
 constexpr int kGroundLayer = 8;
 constexpr float kScoutSight = 13;
 constexpr float kBeaconSight = 6;
@@ -105,6 +106,7 @@ Ref<vell::FogOfWarManager> buildFog() {
     const Ref<vell::FogOfWarManager> manager = fog->add<vell::FogOfWarManager>();
     manager->m_MapWidth = manager->m_MapHeight = kFieldSide;
     manager->m_Resolution = kFogResolution;
+    manager->m_BlurIterations = 1;
     manager->m_VisionDissapear = true;
     manager->m_FogColor = kNight.withAlpha(0.9f);
     manager->m_FogPlane = Object::create("FogPlane", fog);
@@ -162,9 +164,11 @@ void buildFogSample() {
 }
 
 void tourFogSample(Visitor& visitor) {
+    // The fog is worked out in every frame, drawn or not.
+    visitor.framesPerSecond = 10;
     visitor.click("Spawn vision");
     walkTo(visitor, {-5, 0, -1});
-    visitor.wait(1);
+    visitor.wait(0.7f);
 }
 
 } // namespace samples

@@ -10,7 +10,6 @@
 namespace samples {
 namespace {
 
-constexpr float kFrame = 1.0f / 30;
 /// A panel takes a frame to find its size, and a grid one to apply what a start step has set.
 constexpr int kSettlingFrames = 3;
 constexpr int kDragSteps = 6;
@@ -31,11 +30,11 @@ void Visitor::tour(const Sample& sample) {
 }
 
 void Visitor::step(int frames) {
-    for (int frame = 0; frame < frames; ++frame) engine_.step(kFrame);
+    for (int frame = 0; frame < frames; ++frame) engine_.step(1 / framesPerSecond);
 }
 
 void Visitor::wait(float seconds) {
-    step(ceilToInt(seconds / kFrame));
+    step(ceilToInt(seconds * framesPerSecond));
 }
 
 void Visitor::waitUntil(std::string_view what, const std::function<bool()>& condition, float patience) {

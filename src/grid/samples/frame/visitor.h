@@ -12,6 +12,9 @@ class Visitor {
 public:
     explicit Visitor(std::unique_ptr<Display> display = std::make_unique<Display>());
 
+    /// A tour may lower it, to ten at the least, where every frame is costly.
+    float framesPerSecond = 30;
+
     const Gui& gui() const { return *gui_; }
 
     /// Loads a sample's scene, or the menu's, and lets it start.

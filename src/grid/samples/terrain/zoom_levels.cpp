@@ -143,8 +143,8 @@ void tour(Visitor& visitor) {
 
 Sample zoomLevelsSample() {
     return {"zoom-levels",
-            "Scroll to zoom and drag to pan: the cells grow finer in steps and take the map's colours.",
-            build, tour};
+            "Scroll down to zoom in and drag to pan: the cells grow finer and take the map's colours.", build,
+            tour};
 }
 
 } // namespace samples
