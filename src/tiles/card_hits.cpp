@@ -74,8 +74,8 @@ void ExecutableSkillTile::summon() {
 }
 
 void ExecutableSkillTile::createFx(Ref<Player> target) {
-    const Vec3 feet = target->position();
-    arm(makeHitObject(skillReference->hitFX, feet), feet + kChestOffset, target, false);
+    const Vec3 chest = target->position() + kChestOffset;
+    arm(makeHitObject(skillReference->hitFX, chest), chest, target, false);
 }
 
 void ExecutableSkillTile::createProjectile(Ref<Player> target) {

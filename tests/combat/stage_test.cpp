@@ -7,6 +7,7 @@
 #include "engine/scene/scenes.h"
 #include "run/top_bar.h"
 #include "services/keys.h"
+#include "tiles/item.h"
 
 namespace vell::test {
 namespace {
@@ -113,6 +114,40 @@ TEST_F(Stage, APooledTextShowsAndGoesAgainEachTimeItIsUsed) {
         game().wait(2);
         EXPECT_FALSE(Game::shows(words));
     }
+}
+
+TEST_F(Stage, AFigureStandsAtItsVictimWhenItsBlowLands) {
+    begin({.enemyTemplates = {"Units/gremlin"}});
+    Fight::put(resources().load<SkillTile>("SkillTiles/PlayerSkillTiles/sword"), 0);
+    fight().attack();
+    for (const auto& [striker, victim] : {std::pair{hero(), enemy()}, std::pair{enemy(), hero()}}) {
+        game().waitUntil("the blow lands", [victim = victim] { return lostBy(victim) > 0; });
+        const Ref<Object> figure = striker->object()->findChild("Standee");
+        EXPECT_LT(std::abs(figure->position().x - victim->position().x), 2);
+        game().wait(0.6f);
+        EXPECT_FLOAT_EQ(figure->position().x, striker->position().x);
+    }
+}
+
+TEST_F(Stage, TheLineOverTheHandFollowsTheRound) {
+    const auto card = [](const std::string& name) {
+        return resources().load<SkillTile>("SkillTiles/PlayerSkillTiles/" + name);
+    };
+    Game& launched = game();
+    startFight(launched, {.deck = {card("sword"), card("sword")}, .enemies = {makeEnemy(kDummyHp)}});
+    Fight::put(card("guard"), 1)->lockedTimer = 1;
+    Fight::put(card("fireball"), 2);
+    hero()->playersMana = 0;
+
+    std::vector<std::string> lines;
+    game().afterFrame = [&lines, line = Object::find("PhaseLine")->getInChildren<Text>()] {
+        if (!line->text.empty() && !contains(lines, line->text)) lines.push_back(line->text);
+    };
+    fight().playTurn();
+    game().afterFrame = nullptr;
+    EXPECT_THAT(lines, testing::ElementsAre("Ready? Press Attack", "Sword", "Guard is locked",
+                                            "Not enough mana for Fireball", "Enemy Turn", "Your Turn"));
+    EXPECT_TRUE(Game::shows("Choose 1"));
 }
 
 TEST_F(Stage, EveryEffectLoadsAndAHitsEffectRemovesItself) {

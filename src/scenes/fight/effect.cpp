@@ -4,6 +4,7 @@
 #include "combat/projectile.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/storage/resources.h"
+#include "scenes/fight/standee.h"
 
 #include <limits>
 
@@ -17,22 +18,19 @@ public:
     explicit Effect(const EffectLook& look) : look_(look) {}
 
     void onCreate() override {
-        for (const ParticleStyle& style : look_.layers) {
-            addPart("Particles")->add<ParticleSystem>(style)->order = look_.order;
-            const bool endless = style.rate > 0 && style.duration == 0;
-            afterglow_ = std::max(afterglow_, style.lifetime.y);
-            timeLeft_ = std::max(timeLeft_, endless ? kForever : style.duration + style.lifetime.y);
-        }
-        if (look_.missile.sprite) {
-            missile_ = addPart("Missile");
-            missile_->add<SpriteRenderer>(look_.missile.sprite, look_.order + 1);
+        if (look_.followsSwing) {
+            timeLeft_ = kForever;
+        } else {
+            show();
         }
     }
 
     // Only now has a card had the chance to arm it.
     void onStart() override {
         hit_ = sibling<Projectile>();
-        if (hit_ && !hit_->instantTransfer) {
+        if (look_.followsSwing) {
+            start(showAtSwing());
+        } else if (hit_ && !hit_->instantTransfer) {
             flying_ = true;
             const Vec3 course = hit_->endingPos - hit_->startingPos;
             object()->setRotation(fromEuler({0, 0, glm::degrees(std::atan2(course.y, course.x))}));
@@ -51,6 +49,31 @@ public:
     }
 
 private:
+    void show() {
+        timeLeft_ = 0;
+        for (const ParticleStyle& style : look_.layers) {
+            addPart("Particles")->add<ParticleSystem>(style)->order = look_.order;
+            const bool endless = style.rate > 0 && style.duration == 0;
+            afterglow_ = std::max(afterglow_, style.lifetime.y);
+            timeLeft_ = std::max(timeLeft_, endless ? kForever : style.duration + style.lifetime.y);
+        }
+        if (look_.missile.sprite) {
+            missile_ = addPart("Missile");
+            missile_->add<SpriteRenderer>(look_.missile.sprite, look_.order + 1);
+        }
+    }
+
+    Routine showAtSwing() {
+        // A unit's figure sets out a frame after its play has begun.
+        co_await nextFrame();
+        if (const std::optional<Swing> swing = swingAt(object()->position())) {
+            object()->setPosition(swing->position);
+            object()->setLocalScale({swing->facing, 1, 1});
+            co_await seconds(swing->delay);
+        }
+        show();
+    }
+
     Ref<Object> addPart(std::string name) const {
         const Ref<Object> part = Object::create(std::move(name), object());
         part->setLocalPosition({look_.offset, 0});
@@ -128,6 +151,7 @@ void EffectLook::read(Fields& fields) {
     fields.read("missile", missile);
     fields.read("offset", offset);
     fields.read("order", order);
+    fields.read("followsSwing", followsSwing);
 }
 
 Prefab::Builder effectBuilder(const std::string& path) {

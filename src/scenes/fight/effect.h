@@ -28,6 +28,8 @@ struct EffectLook {
     Missile missile;
     Vec2 offset{};
     int order = stageOrder::kEffects;
+    /// The trace of a weapon: it waits for the swing of the figure that is lunging, and shows there.
+    bool followsSwing = false;
 
     void read(Fields& fields);
 };

@@ -18,6 +18,7 @@
 #include "scenes/fight/unit_bars.h"
 #include "scenes/lingering_music.h"
 #include "scenes/theme/developer_panel.h"
+#include "scenes/theme/explanation.h"
 #include "scenes/theme/widgets.h"
 #include "services/sound_manager.h"
 
@@ -77,6 +78,27 @@ public:
         object()->setActive(false);
         RunData::topBar->openPlayerInventory();
     }
+};
+
+/// Once the fight is decided the light goes down and the bars fade. They stay so while the party is taken off
+/// the stage, which the reward windows no longer cover.
+class Dusk : public Component {
+public:
+    Dusk(Ref<Image> veil, Ref<CanvasGroup> bars) : veil_(veil), bars_(bars) {}
+
+    void onLateUpdate() override {
+        constexpr float kFadeTime = 0.8f;
+        constexpr float kDarkness = 0.7f;
+        if (RunData::turnMngr->combatEnd) progress_ += gameTime().realDelta / kFadeTime;
+        veil_->setEnabled(progress_ > 0);
+        veil_->color.a = kDarkness * ease::out(progress_);
+        bars_->alpha = 1 - ease::out(progress_);
+    }
+
+private:
+    Ref<Image> veil_;
+    Ref<CanvasGroup> bars_;
+    float progress_ = 0;
 };
 
 Ref<Camera> addCamera() {
@@ -167,10 +189,19 @@ void addBanner(Ref<Object> canvas, TurnMngr& turns) {
 
 void addSpeedButton(Ref<Object> canvas, Ref<HitStop> clock) {
     const Vec2 corner{-16, -kTopBarHeight - 12};
-    iconButton(canvas, "SpeedButton", "Icons/speed", {anchor::kTopRight, corner, {48, 48}})
-        ->clicked.connect([clock] { clock->increaseSpeed(); });
+    const Ref<Button> faster =
+        iconButton(canvas, "SpeedButton", "Icons/speed", {anchor::kTopRight, corner, {48, 48}});
+    faster->clicked.connect([clock] { clock->increaseSpeed(); });
+    explain(faster->object(), "table.speedTip");
     clock->gameSpeedTxt =
         label(canvas, Type::Number, {}, {anchor::kTopRight, corner - Vec2{54, 0}, {60, 48}}, anchor::kRight);
+}
+
+void addDusk(Ref<Object> stageCanvas) {
+    const Ref<Object> root = canvas("DuskCanvas", order::kScene);
+    const Ref<Image> veil = shade(root, "Dusk", 0);
+    veil->catchesPointer = false;
+    root->add<Dusk>(veil, stageCanvas->add<CanvasGroup>());
 }
 
 Ref<Object> addDeveloperPanel(Ref<EnemyManager> enemies) {
@@ -197,6 +228,7 @@ void buildFightScene() {
     addBarGenerator(canvas);
     addBanner(canvas, turns);
     addSpeedButton(canvas, gameManager->add<HitStop>());
+    addDusk(canvas);
     turns.debuggingTools = addDeveloperPanel(turns.enemyMngr);
 
     buildFloatingTexts(camera);

@@ -15,22 +15,22 @@ constexpr float kShowTime = 1.1f;
 /// The pool shows five texts a second at most, so it never needs more.
 constexpr int kPoolSize = 6;
 constexpr float kFirstLane = -34;
-constexpr float kLaneHeight = 26;
+constexpr float kLaneHeight = 29;
 
 /// Each text has a lane of its own, so that those in quick succession over one unit stay readable.
 Ref<DmgNum> addFloatingText(Ref<Object> pool, int lane) {
     const Ref<Object> holder = box(pool, "FloatingText", {});
     holder->setActive(false);
-    const Vec2 offset{lane % 2 == 0 ? 10 : -10, kFirstLane - kLaneHeight * lane};
-    const Ref<Text> text = label(holder, Type::Number, {}, {anchor::kCenter, offset, {190, 52}});
+    const Vec2 offset{lane % 2 == 0 ? 18 : -18, kFirstLane - kLaneHeight * lane};
+    const Ref<Text> text = label(holder, Type::Number, {}, {anchor::kCenter, offset, {190, 60}});
     // Numbers keep this size; longer notices shrink to fit.
-    text->fontSize = 40;
+    text->fontSize = 48;
     text->color = colors::kWhite;
     text->outline.width = 3;
 
     const Ref<DmgNum> number = holder->add<DmgNum>();
     number->text = text;
-    number->damageGradient = {Color::hex(0xffd9cc), Color::hex(0xff4a4a)};
+    number->damageGradient = {Color::hex(0xfff4ec), Color::hex(0xff5f52)};
     number->critGradient = {Color::hex(0xfff6c2), Color::hex(0xff8a1e)};
     number->healGradient = {Color::hex(0xe2ffc4), Color::hex(0x52cf4a)};
     number->manaGradient = {Color::hex(0xd2efff), kMana};

@@ -1,5 +1,6 @@
 #include "scenes/fight/standee.h"
 
+#include "combat/friendly_manager.h"
 #include "combat/player.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/easing.h"
@@ -18,10 +19,16 @@ constexpr Vec3 kFeet{0, -0.68f, 0};
 constexpr float kArrivalTime = 0.3f;
 constexpr float kBreathTime = 2.8f;
 constexpr float kToppleTime = 0.6f;
-/// A dash, there and back, is over within this time.
-constexpr float kLungeTime = 1.1f;
-/// How fast the figure catches up with a unit that has dashed, per second.
-constexpr float kLungeSharpness = 20;
+/// Game seconds from the start of a play to its first hit.
+constexpr float kHeroBlowTime = 0.55f;
+constexpr float kUnitBlowTime = 0.9f;
+// The moments of a strike, as shares of it.
+constexpr float kArrives = 0.4f;
+constexpr float kSwings = 0.55f;
+constexpr float kHits = 0.64f;
+constexpr float kLeaves = 0.85f;
+/// How far short of the unit's own dash the figure stops, so that its victim stays in sight.
+constexpr float kStandOff = 0.5f;
 
 constexpr Color kWound = Color::hex(0xff6a5a);
 
@@ -85,7 +92,8 @@ public:
                            anchor::kCenter);
         halo_->object()->setLocalPosition({0, size.y / 2, 0});
         halo_->object()->setLocalScale({size * 1.25f, 1});
-        flash_ = addPicture(rig_, "Flash", nullptr, stageOrder::kLungingUnit + 1);
+        gilding_ = addPicture(rig_, "Gilding", resources().sprite("UI/gilding"), stageOrder::kUnits + 1);
+        flash_ = addPicture(rig_, "Flash", nullptr, stageOrder::kLungingUnit + 2);
         halo_->blend = flash_->blend = Blend::Additive;
         base_->setActive(false);
     }
@@ -98,7 +106,22 @@ public:
         return figure;
     }
 
-    void beginLunge() { lungeLeft_ = kLungeTime; }
+    /// Of a strike or a cast, in game seconds.
+    float playTime() const { return (unit_->isHero() ? kHeroBlowTime : kUnitBlowTime) / kHits; }
+
+    void beginLunge() {
+        lunge_ = 0;
+        lungeFrom_ = feet_;
+        lungeTo_.reset();
+    }
+
+    /// Empty unless the figure is yet to swing.
+    std::optional<Swing> comingSwing() const {
+        if (lunge_ >= kSwings) return std::nullopt;
+        return Swing{.position = lungeTo_.value_or(spotBeforeVictim()) - kFeet + Vec3{facing(), 0.2f, 0},
+                     .facing = facing(),
+                     .delay = (kSwings - lunge_) * playTime()};
+    }
 
     void fall() const {
         if (base_->activeSelf() && figure_) topple(*figure_, -facing());
@@ -111,10 +134,10 @@ public:
         const bool onStage = unit_->isAlive && !unit_->forRefOnly && unit_->hpBar && unit_->playerManequin;
         if (onStage != base_->activeSelf()) {
             base_->setActive(onStage);
-            lungeLeft_ = 0;
+            lunge_ = 1;
             // An illusion that grew into its place would be known at once.
             arrival_ = unit_->isIllusion ? 1 : 0;
-            if (onStage) figure_ = unit_->playerManequin->get<SpriteRenderer>();
+            if (onStage) takeFigure();
         }
         if (!onStage) return;
         arrival_ += deltaTime() / kArrivalTime;
@@ -127,14 +150,30 @@ private:
     /// 1 towards the right of the screen, -1 towards its left.
     float facing() const { return unit_->isPlainEnemy() ? -1 : 1; }
 
+    /// A monster that has joined the party wears its gilt over the iron frame.
+    void takeFigure() {
+        figure_ = unit_->playerManequin->get<SpriteRenderer>();
+        gilding_->setEnabled(unit_->isConvertedEnemy && figure_->sprite->size == gilding_->sprite->size);
+    }
+
+    Vec3 spotBeforeVictim() const { return unit_->position() + kFeet - Vec3{facing() * kStandOff, 0, 0}; }
+
     /// The rules move a unit at a stroke. Only a dash is smoothed: gliding would give illusions away.
     void followUnit() {
-        const Vec3 goal = unit_->position() + kFeet;
-        lungeLeft_ -= deltaTime();
-        feet_ = lungeLeft_ > 0 ? blend(goal, feet_, std::exp(-kLungeSharpness * deltaTime())) : goal;
+        feet_ = unit_->position() + kFeet;
+        if (lunge_ < 1) followLunge();
         base_->setPosition(feet_);
         base_->setLocalScale(scale_ * ease::overshoot(arrival_));
-        figure_->order = lungeLeft_ > 0 ? stageOrder::kLungingUnit : stageOrder::kUnits;
+        figure_->order = lunge_ < 1 ? stageOrder::kLungingUnit : stageOrder::kUnits;
+        gilding_->order = figure_->order + 1;
+    }
+
+    /// The unit is home again before its hit lands; the figure stays to be seen dealing it.
+    void followLunge() {
+        if (!lungeTo_) lungeTo_ = spotBeforeVictim();
+        lunge_ += deltaTime() / playTime();
+        const Vec3 out = blend(lungeFrom_, *lungeTo_, ease::inOut(lunge_ / kArrives));
+        feet_ = blend(out, feet_, ease::inOut(ease::between(lunge_, kLeaves, 1)));
     }
 
     void showPose() const {
@@ -146,7 +185,7 @@ private:
 
     void showLight() const {
         const float hover = hovered_ ? 0.3f : 0;
-        figure_->color = blend(colors::kWhite, kWound, pose.wound);
+        figure_->color = gilding_->color = blend(colors::kWhite, kWound, pose.wound);
         halo_->color = theme::kGiltLight.withAlpha(std::max(pose.glow, hover));
         const float flash = std::max({0.6f * ease::in(pose.wound), pose.glow / 3, hover / 3});
         flash_->sprite = flash > 0 ? figure_->sprite : nullptr;
@@ -158,11 +197,15 @@ private:
     Ref<Object> base_;
     Ref<Object> rig_;
     Ref<SpriteRenderer> figure_;
+    Ref<SpriteRenderer> gilding_;
     Ref<SpriteRenderer> halo_;
     Ref<SpriteRenderer> flash_;
     Vec3 feet_{};
     float arrival_ = 0;
-    float lungeLeft_ = 0;
+    /// The share of the strike that has passed.
+    float lunge_ = 1;
+    Vec3 lungeFrom_{};
+    std::optional<Vec3> lungeTo_;
     bool hovered_ = false;
 };
 
@@ -171,10 +214,11 @@ Pose breathing(float t) {
 }
 
 Pose striking(float t) {
-    const float drawBack = ease::pulse(ease::between(t, 0, 0.35f));
-    const float blow = ease::pulse(ease::between(t, 0.25f, 1));
-    return {.shift = {0.1f * blow - 0.45f * (1 - ease::in(t)), 0.25f * drawBack},
-            .lean = 16 * blow - 10 * drawBack};
+    const float swing = ease::in(ease::between(t, kSwings, kHits));
+    const float drawBack = ease::inOut(t / kSwings) * (1 - swing);
+    const float blow = swing * (1 - ease::inOut(ease::between(t, kHits, 1)));
+    return {.shift = {0.3f * blow - 0.1f * drawBack, 0.3f * ease::pulse(t / kArrives)},
+            .lean = 17 * blow - 13 * drawBack};
 }
 
 Pose casting(float t) {
@@ -201,11 +245,12 @@ void animate(Ref<Player> unit, Ref<Standee> standee) {
     Animator& animator = *unit->object()->add<Animator>();
     animator.addState({.name = "Idle", .duration = breathTime, .pose = posing(breathing), .loop = true});
     animator.addState({.name = "Atk1",
-                       .duration = 0.55f,
+                       .duration = standee->playTime(),
                        .pose = posing(striking),
                        .events = {{0, [standee] { standee->beginLunge(); }}},
                        .next = "Idle"});
-    animator.addState({.name = "Cast", .duration = 0.85f, .pose = posing(casting), .next = "Idle"});
+    animator.addState(
+        {.name = "Cast", .duration = standee->playTime(), .pose = posing(casting), .next = "Idle"});
     animator.addState({.name = "Hurt", .duration = 0.35f, .pose = posing(flinching), .next = "Idle"});
     animator.addState(
         {.name = "Death",
@@ -237,6 +282,22 @@ Prefab::Builder unitBuilder(const std::string& path) {
     // Through a skill that summons its own kind, the definition may still be half read here.
     Unit* kind = resources().load<Unit>(path);
     return [kind](Ref<Object> object) { buildUnit(object, kind); };
+}
+
+std::optional<Swing> swingAt(Vec3 position) {
+    if (!RunData::friendMngr) return std::nullopt;
+    const Ref<Player> hero = RunData::friendMngr->hero();
+    std::optional<Swing> nearest;
+    for (const PlayerList& side : {hero->livingSide(), hero->livingOpponents()}) {
+        for (const Ref<Player> unit : side) {
+            const Ref<Standee> standee = unit->sibling<Standee>();
+            const std::optional<Swing> swing = standee ? standee->comingSwing() : std::nullopt;
+            if (swing && (!nearest || glm::distance(swing->position, position) <
+                                          glm::distance(nearest->position, position)))
+                nearest = swing;
+        }
+    }
+    return nearest;
 }
 
 } // namespace vell

@@ -2,7 +2,9 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/easing.h"
+#include "scenes/fight/table_cues.h"
 #include "scenes/fight/table_pieces.h"
+#include "scenes/theme/explanation.h"
 #include "scenes/theme/widgets.h"
 #include "services/ui_behaviours.h"
 #include "tiles/bezier_path.h"
@@ -62,6 +64,7 @@ void addBackpack(Ref<Object> board, Fill& fill) {
         label(area, Type::Heading, "table.backpack", {anchor::kTop, {}, {kBackpackWidth, 28}});
     title->fontSize = 18;
     title->color = kIronLight;
+    explain(title->object(), "table.backpackTip");
 
     fill.backpack = box(area, "BackPack", {anchor::kTop, {0, -32}, spanOf(2, 2)});
     const Ref<GridLayout> layout = addSlotLayout(fill.backpack);
@@ -96,12 +99,16 @@ void addGrid(Ref<Object> board, Fill& fill, Queue& queue) {
 }
 
 void addHand(Ref<Object> area, Fill& fill, Deck& deck) {
-    deck.chooseXCardsHolder = box(area, "Prompt", {anchor::kTop, {0, -4}, {kHandWidth, 36}});
+    const Place line{anchor::kTop, {0, -4}, {kHandWidth, 36}};
+    deck.chooseXCardsHolder = box(area, "Prompt", line);
     deck.chooseXCardsTxt = label(deck.chooseXCardsHolder, Type::Heading, {}, filling());
-    deck.chooseXCardsTxt->fontSize = 24;
+    const Ref<Text> phase = label(box(area, "PhaseLine", line), Type::Heading, {}, filling());
+    deck.chooseXCardsTxt->fontSize = phase->fontSize = 24;
+    tellPhase(phase);
 
     const Ref<Object> tray =
         panel(area, "Hand", {anchor::kTop, {0, -46}, {kHandWidth, 116}}, "UI/well")->object();
+    beckonWhile(tray, isCardToBePlaced);
     const Ref<LineLayout> slots = row(tray, "HandPanel", filling(Insets::all(kFrame)), 2 * kSlotGap);
     slots->squeeze = true;
     fill.handPanel = slots->object();
@@ -118,6 +125,7 @@ Ref<Object> addPile(Ref<Object> controls, std::string name, std::string_view ico
     picture(pile, icon, {anchor::kTop, {0, -2}, {62, 62}});
     label(pile, Type::Number, {}, {anchor::kRight, {0, -8}, {32, 28}})->fontSize = 24;
     label(pile, Type::Note, caption, {anchor::kBottom, {}, {104, 24}});
+    explain(pile, fmt::format("{}Tip", caption));
     return pile;
 }
 
@@ -125,6 +133,7 @@ Ref<Object> addAttackButton(Ref<Object> controls, Ref<Queue> queue) {
     const Ref<Object> holder = box(controls, "RunQueue", {anchor::kCenter, {0, 4}, {184, 64}});
     const Ref<Button> attack = button(holder, "Attack", "table.attack", filling(), ButtonKind::Main);
     attack->object()->getInChildren<Text>()->fontSize = 28;
+    beckonWhile(buttonFace(attack), isReadyToAttack);
     attack->clicked.connect(queue, &Queue::runQueue);
 
     const Ref<Animator> animator = holder->add<Animator>();
@@ -148,6 +157,7 @@ void addControls(Ref<Object> area, Deck& deck, Queue& queue, TileGenerator& pile
     const Ref<Button> undo =
         iconButton(controls, "Undo", "Icons/undo", {anchor::kCenter, {130, 4}, {54, 54}});
     undo->clicked.connect(Ref(&queue), &Queue::undoTilChoices);
+    explain(undo->object(), "table.undoTip");
     deck.undoButton = undo->object();
     deck.undoButton->setActive(false);
 
@@ -191,6 +201,7 @@ Ref<Object> buildFightTable(Ref<Object> gameManager, Ref<Camera> camera) {
     addControls(handArea, deck, queue, piles);
 
     fill.dragLayer = box(root, "Tiles Sliders And UI", filling());
+    addSpotlight(fill.dragLayer);
     piles.bezPath = box(fill.dragLayer, "Route", {})->add<BezierPath>();
     piles.bezPath->fx = sparkTemplate();
     return root;

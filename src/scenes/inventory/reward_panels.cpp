@@ -10,6 +10,7 @@
 #include "scenes/theme/recruit_card.h"
 #include "scenes/theme/stat_allocator.h"
 #include "tiles/item.h"
+#include "tiles/show_tool_tip.h"
 
 #include <array>
 #include <utility>
@@ -40,6 +41,8 @@ public:
         if (std::exchange(shown_, offer) == offer) return;
         frame->setActive(offer != nullptr);
         prompt->setActive(offer != nullptr);
+        // It would say the same, on top of the other offers.
+        holder->sibling<ShowToolTip>()->setEnabled(!offer);
         if (!offer) return;
         title->text = translated(offer->localizationID, langugeType::ARTIFACTTITLE);
         description->text = translated(offer->localizationID, langugeType::ARTIFACTDESC);
@@ -137,7 +140,7 @@ void buildGearPanel(Ref<Object> stack, MapRewardCreator& window) {
 }
 
 void captionOffer(Ref<ArtifactHolder> holder, Ref<Object> prompt) {
-    constexpr float kHeight = 184;
+    constexpr float kHeight = 164;
     const Ref<OfferCaption> caption = holder->object()->add<OfferCaption>();
     caption->holder = holder;
     caption->prompt = prompt;
@@ -153,8 +156,8 @@ void captionOffer(Ref<ArtifactHolder> holder, Ref<Object> prompt) {
 }
 
 void buildArtifactPanel(Ref<Object> stack, MapRewardCreator& window) {
-    const Ref<Object> panel = hiddenPanel(stack, "ArtifactPanel", "reward.artifactTitle", {820, 430});
-    spotlight(panel, {0, 59}, 220);
+    const Ref<Object> panel = hiddenPanel(stack, "ArtifactPanel", "reward.artifactTitle", {820, 410});
+    spotlight(panel, {0, 49}, 220);
     window.artifactChoice =
         artifactPicker(panel, "ArtifactChoice", filling({140, 24, 140, kDialogHeader}), kArtifactsOffered);
     window.artifactChoice->artifactTitle->fontSize = 28;

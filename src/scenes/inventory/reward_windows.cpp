@@ -90,7 +90,7 @@ Ref<Object> hiddenWindow(Ref<Object> root, std::string name, float darkness) {
 }
 
 void buildVictoryWindow(Ref<Object> root, Ref<PlayerInventory> inventory) {
-    inventory->victoryWindow = hiddenWindow(root, "VictoryWindow", 0.4f);
+    inventory->victoryWindow = hiddenWindow(root, "VictoryWindow", 0.1f);
     fadeInWhenShown(inventory->victoryWindow);
     const Ref<Object> stack = centeredStack(inventory->victoryWindow);
     headline(stack, "victory.title", 76, 330);
@@ -151,7 +151,7 @@ void buildRewardList(Ref<Object> root, Ref<PlayerInventory> inventory) {
 
 void buildRewardWindows(Ref<PlayerInventory> inventory) {
     const Ref<Object> root = canvas("RewardWindows", order::kRewards);
-    inventory->bkDrop = hiddenWindow(root, "RewardBackdrop", 0.55f);
+    inventory->bkDrop = hiddenWindow(root, "RewardBackdrop", 0.3f);
     fadeInWhenShown(inventory->bkDrop);
     buildVictoryWindow(root, inventory);
     buildLevelUpAnnouncement(root, inventory);

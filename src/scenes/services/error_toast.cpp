@@ -20,10 +20,11 @@ constexpr Vec2 kPadding{36, 16};
 void buildErrorToast() {
     const Ref<Object> root = canvas("ErrorCanvas", order::kToast);
     const Ref<Object> toast =
-        picture(root, "UI/button_danger", {anchor::kTop, {0, -kTopBarHeight - 28}})->object();
+        picture(root, "UI/tip_frame", {anchor::kTop, {0, -kTopBarHeight - 12}})->object();
+    picture(toast, "UI/beacon", filling(Insets::all(-6)), kBad);
     const Ref<CanvasGroup> group = toast->add<CanvasGroup>();
     group->alpha = 0;
-    const Ref<Text> text = label(toast, Type::Number, {}, filling({0, 4, 0, 0}));
+    const Ref<Text> text = label(toast, Type::Number, {}, filling());
     text->fontSize = 22;
 
     const Ref<GenericErrorMessages> messages = root->add<GenericErrorMessages>();

@@ -11,7 +11,7 @@ namespace {
 
 using namespace theme;
 
-constexpr float kMargin = 12;
+constexpr float kMargin = 15;
 constexpr float kInnerWidth = kCardFaceSize.x - 2 * kMargin;
 constexpr float kTitleHeight = 40;
 constexpr float kTypeHeight = 26;

@@ -4,11 +4,11 @@
 #include "run/skill_tree_controller.h"
 #include "run/top_bar_unit.h"
 #include "run/top_bar_unit_info_holder.h"
+#include "scenes/theme/explanation.h"
 #include "scenes/theme/overlay_window.h"
 #include "scenes/theme/widgets.h"
 #include "scenes/top_bar/top_bar_parts.h"
 #include "services/sound_manager.h"
-#include "tiles/show_tool_tip.h"
 
 namespace vell {
 namespace {
@@ -135,9 +135,7 @@ void buildButtons(Ref<Object> strip, Ref<TopBar> topBar) {
     const auto add = [&](const char* name, const char* icon, const char* tip, std::function<void()> open) {
         const Ref<Button> round = iconButton(buttons->object(), name, icon, sized(kButtonSize, kButtonSize));
         round->clicked.connect(std::move(open));
-        const Ref<ShowToolTip> tooltip = round->object()->add<ShowToolTip>();
-        tooltip->noMouseOverSfx = true;
-        tooltip->setDescrip(uiText(tip));
+        explain(round->object(), tip);
         return round->object();
     };
     topBar->openInvViewBtn = add("OpenInventory", "Icons/inventory", "topBar.inventory",

@@ -14,12 +14,15 @@ void buildSettings(Ref<TopBar> topBar) {
     topBar->settingsWindow = settings.window;
     settings.close->clicked.connect(topBar, &TopBar::closeSettings);
 
-    const Ref<Object> corner = box(settings.window, "Reset", {anchor::kBottomRight, {-20, 20}, {260, 100}});
+    const Ref<Object> corner =
+        panel(settings.window, "Reset", {anchor::kBottomRight, {-20, 20}, {280, 104}}, "UI/panel_iron")
+            ->object();
     corner->setSiblingIndex(0);
-    button(corner, "ResetAllData", "settings.reset", {anchor::kBottom, {0, 26}, {240, 44}})
+    button(corner, "ResetAllData", "settings.reset", {anchor::kBottom, {0, 42}, {240, 44}})
         ->clicked.connect(topBar, &TopBar::resetAllData);
-    label(corner, Type::Note, "settings.resetHint", {anchor::kBottom, {}, {260, 24}});
-    const Ref<Text> done = label(corner, Type::Number, "settings.resetDone", {anchor::kTop, {}, {260, 26}});
+    label(corner, Type::Note, "settings.resetHint", {anchor::kBottom, {0, 14}, {260, 24}});
+    const Ref<Text> done =
+        label(corner, Type::Number, "settings.resetDone", {anchor::kTop, {0, 30}, {280, 26}});
     done->color = kGood;
     topBar->clearConfirm = done->object();
     topBar->clearConfirm->setActive(false);
