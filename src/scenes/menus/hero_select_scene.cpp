@@ -81,7 +81,7 @@ Ref<Object> heroButton(Ref<Object> parent, Ref<ChooseHero> chooser, const char* 
 
 Ref<Object> buildLock(Ref<Object> face) {
     const Ref<Object> lock = box(face, "MageLock", filling(Insets::all(4)));
-    lock->add<Image>(nullptr, kOutline.withAlpha(0.74f));
+    lock->add<Image>(nullptr, kOutline.withAlpha(0.86f));
     picture(lock, "Icons/lock", {anchor::kCenter, {0, 22}, {60, 60}});
     const Ref<Text> hint =
         label(lock, Type::Body, "heroSelect.mageHint", {anchor::kBottom, {0, 18}, {166, 56}});

@@ -93,10 +93,10 @@ void buildHeadline(Ref<RunOver> screen) {
 
 void buildExperienceBar(Ref<RunOver> screen) {
     screen->expSlider =
-        bar(screen->object(), "RunExperience", kExperience, {anchor::kCenter, {0, -196}, {560, 32}});
+        bar(screen->object(), "RunExperience", kExperience, {anchor::kCenter, {0, -196}, {436, 32}});
     const Ref<Object> track = screen->expSlider->object();
     fadeInWhenShown(track);
-    label(track, Type::Heading, "runOver.experience", {anchor::kTop, {0, 40}, {560, 32}});
+    label(track, Type::Heading, "runOver.experience", {anchor::kTop, {0, 40}, {436, 32}});
     picture(track, "Unlocks/next", {anchor::kRight, {44, 0}, {56, 56}});
     screen->expCountingText = label(track, Type::Number, {}, filling());
     screen->expCountingText->fontSize = 20;
