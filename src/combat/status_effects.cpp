@@ -32,7 +32,13 @@ void StatusEffectHolder::updateText(int stacks) {
 }
 
 void StatusEffectHolder::updateBarrierText(int points) {
-    if (barrierTxt) barrierTxt->text = points > 0 ? std::to_string(points) : "";
+    if (!barrierTxt) return;
+    // An icon has room for three characters.
+    if (points >= 1000) {
+        barrierTxt->text = std::to_string(points / 1000) + "k";
+    } else {
+        barrierTxt->text = points > 0 ? std::to_string(points) : "";
+    }
 }
 
 void StatusEffectHolder::onPointerEnter(const PointerEvent&) {
