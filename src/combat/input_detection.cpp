@@ -4,6 +4,7 @@
 #include "combat/players_bars.h"
 #include "combat/status_effects.h"
 #include "engine/input/input.h"
+#include "engine/input/pointer.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
@@ -19,11 +20,18 @@ bool isCovered(Vec2 screenPosition) {
     return element && !element->get<StatusEffectHolder>();
 }
 
+/// A finger chooses as it lifts, since one that stays is reading a tooltip.
+bool isChoosing() {
+    if (!input().pointerIsFinger()) return input().wasPressed(MouseButton::Left);
+    return input().wasReleased(MouseButton::Left) && !pointer().isLongPress();
+}
+
 } // namespace
 
 void InputDetection::onUpdate() {
     if (inventory && input().wasPressed(Key::I)) inventory->setActive(!inventory->activeSelf());
-    if (input().wasPressed(MouseButton::Left) && !isCovered(input().pointer())) chooseTargetUnderPointer();
+    if (input().wasPressed(MouseButton::Left)) isPressOnStage_ = !isCovered(input().pointer());
+    if (isPressOnStage_ && isChoosing()) chooseTargetUnderPointer();
 }
 
 void InputDetection::chooseTargetUnderPointer() {

@@ -19,6 +19,8 @@ public:
 
 private:
     void chooseTargetUnderPointer();
+
+    bool isPressOnStage_ = false;
 };
 
 } // namespace vell

@@ -75,6 +75,17 @@ TEST_F(Stage, AClickTargetsALivingEnemyOrTheHero) {
     EXPECT_EQ(hero()->target, hero()->object());
 }
 
+TEST_F(Stage, ATapTargetsButAFingerHeldToReadDoesNot) {
+    begin({.enemyTemplates = {"Units/gremlin"}});
+    game().useTouch();
+    game().click(enemy());
+    game().hover(hero());
+    game().press();
+    game().wait(1);
+    game().release();
+    EXPECT_EQ(hero()->target, enemy()->object());
+}
+
 TEST_F(Stage, AClickInAWindowTargetsNobodyBehindIt) {
     beginAgainstDummies(1);
     RunData::topBar->openPlayerInventory();

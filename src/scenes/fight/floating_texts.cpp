@@ -4,6 +4,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/easing.h"
 #include "scenes/fight/draw_order.h"
+#include "scenes/fight/table.h"
 #include "scenes/theme/widgets.h"
 
 namespace vell {
@@ -14,8 +15,10 @@ using namespace theme;
 constexpr float kShowTime = 1.1f;
 /// The pool shows five texts a second at most, so it never needs more.
 constexpr int kPoolSize = 6;
-constexpr float kFirstLane = -34;
-constexpr float kLaneHeight = 29;
+constexpr float kFirstLane = -28;
+constexpr float kLaneHeight = 26;
+/// From the middle of the screen. A text that starts low would otherwise lie under the table.
+constexpr float kLowestText = kTableHeight - Canvas::kDesignSize.y / 2 + 30;
 
 /// Each text has a lane of its own, so that those in quick succession over one unit stay readable.
 Ref<DmgNum> addFloatingText(Ref<Object> pool, int lane) {
@@ -37,7 +40,9 @@ Ref<DmgNum> addFloatingText(Ref<Object> pool, int lane) {
     number->normalGradient = {colors::kWhite, kIvoryDark};
     number->resistGradient = {Color::hex(0xfffbd0), Color::hex(0xf2cf3a)};
 
-    const auto pose = [text](float t) {
+    const auto pose = [holder, text, offset](float t) {
+        const float lowest = kLowestText - holder->localPosition().y;
+        text->object()->setAnchoredPosition({offset.x, std::max(offset.y, lowest)});
         text->object()->setLocalScale(blend(1.5f, 1.0f, ease::out(t / 0.15f)));
         text->color.a = 1 - ease::between(t, 0.7f, 1);
     };

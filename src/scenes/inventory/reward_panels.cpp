@@ -218,7 +218,7 @@ void buildAllyPanel(Ref<Object> stack, MapRewardCreator& window) {
     skill->place(anchor::kLeft, {}, skill->size());
     skill->get<Item>()->isMovable = false;
     skill->get<Item>()->enableUpgradeBorder();
-    label(window.AllySkillLvUp, Type::Heading, "reward.allySkill", filling({88, 0, 0, 0}), anchor::kLeft);
+    label(window.AllySkillLvUp, Type::Heading, "reward.allySkill", filling({98, 0, 0, 0}), anchor::kLeft);
     window.AllySkillLvUp->setActive(false);
     window.AllyLvUpWindow = panel;
 }
