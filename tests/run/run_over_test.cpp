@@ -102,6 +102,7 @@ TEST_F(RunEnd, EachListFillsWithoutRepeatsAndThenSaysSo) {
 
 TEST_F(RunEnd, LoadedAloneItBringsItsOwnParty) {
     game().load("EndOfRunScene");
+    screen().expToNextLv = {100, 100};
     EXPECT_EQ(collectRewards(), Rewards{wishlist});
     EXPECT_EQ(RunData::playerInv->playerUnits.size(), 1U);
     EXPECT_EQ(RunData::UnlockedFindableArtifacts.size(), 11U);
