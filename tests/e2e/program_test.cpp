@@ -50,10 +50,9 @@ TEST_F(ProgramTest, BadOptionsAndNoDisplayGetOneLine) {
 class WindowTest : public ProgramTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(eventually([&] { return server.output().ends_with('\n'); }));
-        const std::string lines = server.output();
-        ASSERT_TRUE(std::isdigit(lines[0])) << lines;
-        onScreen = fmt::format("DISPLAY=:{}", std::stoi(lines));
+        const auto number = [this] { return readFile(folder / "display").value_or(""); };
+        ASSERT_TRUE(eventually([&] { return number().ends_with('\n'); })) << server.output();
+        onScreen = fmt::format("DISPLAY=:{}", std::stoi(number()));
     }
 
     void xdotool(const std::string& actions) const {
@@ -74,7 +73,9 @@ protected:
         xdotool(fmt::format("mousemove {} {} click 1", at.x, 719 - at.y));
     }
 
-    Process server{"Xvfb -displayfd 1 -screen 0 1280x720x24 -nolisten tcp -noreset", folder / "server"};
+    Process server{fmt::format("Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp -noreset 3>'{}'",
+                               (folder / "display").string()),
+                   folder / "server"};
     std::string onScreen;
     std::map<std::string, Vec2> places;
 };
