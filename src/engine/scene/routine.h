@@ -17,6 +17,7 @@
 
 #include <coroutine>
 #include <exception>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -79,7 +80,9 @@ private:
 class Routine::promise_type {
 public:
     promise_type() = default;
-    template <std::derived_from<Entity> Self, class... Args>
+    /// g++ 12 deduces `Self` as a reference, and passes a lambda's own type while that is incomplete.
+    template <class Self, class... Args>
+        requires std::is_convertible_v<std::remove_reference_t<Self>*, const Entity*>
     explicit promise_type(Self& self, Args&&...) : self_(&self), isMethod_(true) {}
 
     Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
