@@ -21,6 +21,9 @@ namespace {
 /// Paces the frames where vertical sync does not.
 constexpr std::chrono::microseconds kShortestFrame{1'000'000 / 150};
 
+/// A slider changes its preference in every frame of a drag, and each write waits for the disk.
+constexpr double kSecondsBetweenSavesInDrag = 0.5;
+
 /// Programs lie in build/<preset>/, beside build/assets.
 fs::path buildFolder() {
     return fs::read_symlink("/proc/self/exe").parent_path().parent_path();
@@ -40,6 +43,13 @@ struct Engine::Services {
           preferences(fileIn(profile, "preferences.json")), saveData(fileIn(profile, "save.json")),
           resources(std::move(setup.dataFolder), std::move(setup.assetFolder)) {}
 
+    void flushStores() {
+        saveData.flush();
+        if (pointer.dragged() && time.realNow < preferencesFlushedAt + kSecondsBetweenSavesInDrag) return;
+        preferences.flush();
+        preferencesFlushedAt = time.realNow;
+    }
+
     std::unique_ptr<Display> display;
     std::unique_ptr<Speaker> speaker;
     std::function<std::int64_t()> clock;
@@ -52,6 +62,7 @@ struct Engine::Services {
     Pointer pointer;
     Scheduler scheduler;
     Scenes scenes;
+    double preferencesFlushedAt = 0;
     bool quitRequested = false;
 };
 
@@ -105,8 +116,7 @@ void Engine::step(float realSeconds) {
     s.scheduler.endFrame();
     Layout::updateAll();
 
-    s.saveData.flush();
-    s.preferences.flush();
+    s.flushStores();
     s.display->draw();
 }
 

@@ -42,6 +42,22 @@ TEST_F(WindowsTest, SettingsSurviveARestart) {
     EXPECT_EQ(preferences().getInt(pref::kScreenShake), 0);
 }
 
+TEST_F(WindowsTest, ADraggedSliderIsSavedNowAndThenAndWhenLetGo) {
+    const Ref<SettingsMenu> menu = launchWithSettings();
+    const auto saved = [&] { return Preferences(path() / "preferences.json").getFloat(pref::kSfxVolume); };
+    const Vec2 start = Game::centerOf("SfxSlider");
+    game().moveTo(start);
+    game().press();
+    game().moveTo(start + Vec2{20, 0});
+    EXPECT_LT(saved(), menu->sfxSlider->value());
+    game().wait(1);
+    EXPECT_EQ(saved(), menu->sfxSlider->value());
+
+    game().moveTo(start + Vec2{40, 0});
+    game().release();
+    EXPECT_EQ(saved(), menu->sfxSlider->value());
+}
+
 TEST_F(WindowsTest, AVolumeShowsItsFirstFourCharacters) {
     const Ref<SettingsMenu> menu = launchWithSettings();
     for (const auto& [value, shown] : {std::pair{0.6666667f, "0.66"}, {0.9f, "0.9"}, {0.00001f, "0"}}) {

@@ -143,8 +143,10 @@ RunReport Bot::play(std::int64_t seed, playerClass hero) {
 void Bot::launch(std::int64_t seed) {
     test::GameOptions launchOptions = options_.game;
     launchOptions.seed = seed;
-    launchOptions.rendered = !options_.screenshots.empty();
-    if (launchOptions.rendered) std::filesystem::create_directories(options_.screenshots);
+    if (!options_.screenshots.empty()) {
+        launchOptions.rendered = true;
+        std::filesystem::create_directories(options_.screenshots);
+    }
     game_.reset();
     game_.emplace(launchOptions);
     if (options_.touch) game_->useTouch();

@@ -1,7 +1,4 @@
 /// Feeds any bytes to the reader of baked grids. What it accepts must make cells and survive a second bake.
-///
-///     cmake --preset fuzz && cmake --build --preset fuzz
-///     build/fuzz/fuzz-baked_grid -max_total_time=60
 
 #include "grid/geometry/voronoi_bake.h"
 #include "grid/irregular_layout.h"

@@ -1,8 +1,5 @@
 /// Feeds any text to the readers of saved cell designs and loads it into a grid. What the grid then writes
 /// must have a readable record for each cell, and come out the same after it is loaded in turn.
-///
-///     cmake --preset fuzz && cmake --build --preset fuzz
-///     build/fuzz/fuzz-cell_design -max_total_time=60
 
 #include "engine/core/log.h"
 #include "engine/engine.h"

@@ -7,11 +7,22 @@
 #include "engine/render/gl/renderer.h"
 #include "engine/ui/canvas.h"
 
+#include <malloc.h>
+
 namespace engine {
 namespace {
 
 /// How long, in milliseconds, a minimised window sleeps in place of drawing a frame.
 constexpr int kMinimisedFrame = 50;
+
+/// Left to itself, glibc soon takes blocks of a picture's size from its heap, and holds on to them when
+/// freed.
+void returnLargeBlocksToTheSystem() {
+#ifdef __GLIBC__
+    constexpr int kLargeBlock = 1 << 20;
+    ::mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
+}
 
 } // namespace
 
@@ -19,6 +30,7 @@ Window::Window(WindowOptions options)
     : Display(options.size), options_(std::move(options)), window_(std::make_unique<GlWindow>(options_)),
       events_(std::make_unique<EventTranslator>()) {
     if (!options_.offscreen) size_ = window_->sizeInPixels();
+    returnLargeBlocksToTheSystem();
 }
 
 Window::~Window() = default;

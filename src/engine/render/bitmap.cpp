@@ -24,6 +24,15 @@ void flip(Bitmap& bitmap) {
         std::swap_ranges(&bitmap.at(0, low), &bitmap.at(0, low) + bitmap.size.x, &bitmap.at(0, high));
 }
 
+bool copyFlipped(SDL_Surface* from, SDL_Surface* to) {
+    for (int y = 0; y < from->h; ++y) {
+        SDL_Rect source{0, y, from->w, 1};
+        SDL_Rect target{0, from->h - 1 - y, from->w, 1};
+        if (SDL_BlitSurface(from, &source, to, &target) != 0) return false;
+    }
+    return true;
+}
+
 } // namespace
 
 Rgba8 toRgba8(Color color) {
@@ -39,9 +48,8 @@ Bitmap Bitmap::load(const std::filesystem::path& file) {
     const Surface decoded{IMG_Load(file.c_str()), SDL_FreeSurface};
     Bitmap bitmap(decoded ? Vec2i{decoded->w, decoded->h} : Vec2i{});
     if (!decoded || SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE) != 0 ||
-        SDL_BlitSurface(decoded.get(), nullptr, surfaceOver(bitmap).get(), nullptr) != 0)
+        !copyFlipped(decoded.get(), surfaceOver(bitmap).get()))
         throw FatalError(fmt::format("{} cannot be read: {}", file.string(), SDL_GetError()));
-    flip(bitmap);
     return bitmap;
 }
 

@@ -22,7 +22,9 @@ const Font* faceFor(char32_t character, const TextStyle& style, const FontFamily
 
 std::string findBreaks(const std::u32string& characters) {
     [[maybe_unused]] static const bool kReady = (init_linebreak(), true);
-    const std::vector<utf32_t> codes(characters.begin(), characters.end());
+    std::vector<utf32_t> codes(characters.begin(), characters.end());
+    // The library takes U+FFFF for the end of the text, and aborts when more follows.
+    std::replace(codes.begin(), codes.end(), U'\uffff', U'\ufffd');
     const bool chinese =
         std::any_of(codes.begin(), codes.end(), [](utf32_t c) { return c >= 0x4e00 && c <= 0x9fff; });
     std::string breaks(codes.size(), LINEBREAK_NOBREAK);

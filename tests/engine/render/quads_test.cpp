@@ -89,6 +89,19 @@ TEST_F(QuadsTest, AFrameWithMorePicturesThanTheAtlasHoldsIsRightAndThenSettles) 
     EXPECT_EQ(window().stats().uploads, 0);
 }
 
+TEST_F(QuadsTest, OfLargePicturesOutOfSightOnlyTheLatestAreKept) {
+    std::deque<Sprite> backdrops;
+    for (const Color color : {kRed, kGreen, kBlue})
+        backdrops.push_back(spriteOf(Bitmap({2000, 1500}, toRgba8(color))));
+    const Ref<Image> image = addBox(canvas, {2000, 1500})->add<Image>();
+
+    for (const auto& [shown, uploads] : {std::pair{0, 1}, {1, 1}, {0, 0}, {2, 1}, {0, 0}, {1, 1}}) {
+        image->sprite = &backdrops[shown];
+        EXPECT_TRUE(looksLike(colorAt(0, 0), image->sprite->texture->pixel(0, 0)));
+        EXPECT_EQ(window().stats().uploads, uploads);
+    }
+}
+
 TEST_F(QuadsTest, TheWorldIsDrawnByOrderThenFromFarToNearThroughEachCamerasLayers) {
     const Sprite square = spriteOf(Bitmap({72, 72}, Rgba8{255}));
     const auto addSquare = [&](Color color, int order, float z) {

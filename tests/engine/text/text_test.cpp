@@ -44,6 +44,7 @@ TEST_F(TextLayoutTest, BreaksLinesByTheUnicodeRules) {
     EXPECT_THAT(lineLengths("造成伤害并抽牌", 4), ElementsAre(4, 3));
     EXPECT_THAT(lineLengths("造成伤害，抽牌", 4), ElementsAre(3, 4)) << "no line starts with a comma";
     EXPECT_THAT(lineLengths("施加了“流血”", 4), ElementsAre(3, 4)) << "no line ends with an opening quote";
+    EXPECT_THAT(lineLengths("a\uffff<br>b", 0), ElementsAre(2, 1)) << "no character ends the text";
 }
 
 TEST_F(TextLayoutTest, TakesEachCharacterFromTheFirstFaceThatHasIt) {

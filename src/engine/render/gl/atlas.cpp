@@ -5,7 +5,11 @@
 namespace engine {
 
 Atlas::Atlas(int side) : side_(side), texture_(allocateTexture({side, side})), skyline_(side) {
-    stbrp_init_target(&packer_, side, side, skyline_.data(), side);
+    clear();
+}
+
+void Atlas::clear() {
+    stbrp_init_target(&packer_, side_, side_, skyline_.data(), side_);
     white_ = add(Bitmap({1, 1}, Rgba8{255})).value();
 }
 

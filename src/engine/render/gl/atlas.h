@@ -21,6 +21,8 @@ public:
 
     /// Returns the picture's texture coordinates, or nothing when there is no room for it.
     std::optional<Rect> add(const Bitmap& picture);
+    /// Makes room by forgetting every picture.
+    void clear();
 
 private:
     int side_;

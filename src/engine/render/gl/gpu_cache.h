@@ -38,6 +38,22 @@ public:
         });
     }
 
+    /// Frees the copies that have lain unused longest, until those that this frame has not used take at most
+    /// `budget`, by their `bytes`.
+    void limitIdleTo(std::size_t budget) {
+        for (;;) {
+            std::size_t idle = 0;
+            auto oldest = entries_.begin();
+            for (auto at = entries_.begin(); at != entries_.end(); ++at) {
+                const Entry& entry = at->second;
+                if (entry.copy && entry.lastUsed < frame_) idle += entry.copy->bytes;
+                if (entry.lastUsed < oldest->second.lastUsed) oldest = at;
+            }
+            if (idle <= budget) return;
+            entries_.erase(oldest);
+        }
+    }
+
     void clear() { entries_.clear(); }
 
 private:

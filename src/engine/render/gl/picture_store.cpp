@@ -12,6 +12,9 @@ constexpr int kSmallestAtlasShare = 5;
 /// An atlas that fills up again within this many frames is too small for the screen.
 constexpr int kShortestAtlasLife = 120;
 
+/// Large pictures out of sight are kept up to this size, which lets two screens take turns without decoding.
+constexpr std::size_t kIdleBytes = 20 << 20;
+
 constexpr int kMostHalvings = 4;
 /// A picture that fills the screen is slow to decode, so one that grows into view gets few versions.
 constexpr int kHugeSide = 800;
@@ -52,9 +55,9 @@ PictureStore::Placement PictureStore::placeSmall(const Texture& picture, int hal
 }
 
 PictureStore::Placement PictureStore::placeLarge(const Texture& picture, int halvings) {
-    const Large& large = large_.get(picture, halvings, true, [&] {
+    const Large& large = large_.get(picture, halvings, false, [&] {
         const Bitmap bitmap = prepare(picture, halvings);
-        return Large{uploadTexture(bitmap), bitmap.isOpaque()};
+        return Large{uploadTexture(bitmap), bitmap.pixels.size() * sizeof(Rgba8), bitmap.isOpaque()};
     });
     return {.texture = large.texture, .opaque = large.opaque};
 }
@@ -70,8 +73,11 @@ Bitmap PictureStore::prepare(const Texture& picture, int halvings) {
 void PictureStore::resetAtlas() {
     beforeReset_();
     const bool tooSmall = lastReset_ && frame_ - *lastReset_ < kShortestAtlasLife;
-    const int side = tooSmall ? kLargestAtlasSide : atlas_->side();
-    atlas_.emplace(side);
+    if (tooSmall && atlas_->side() < kLargestAtlasSide) {
+        atlas_.emplace(kLargestAtlasSide);
+    } else {
+        atlas_->clear();
+    }
     small_.clear();
     lastReset_ = frame_;
 }
@@ -79,6 +85,7 @@ void PictureStore::resetAtlas() {
 void PictureStore::endFrame() {
     ++frame_;
     small_.endFrame();
+    large_.limitIdleTo(kIdleBytes);
     large_.endFrame();
 }
 

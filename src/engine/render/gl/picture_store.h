@@ -36,6 +36,7 @@ public:
 private:
     struct Large {
         GlTexture texture;
+        std::size_t bytes = 0;
         bool opaque = false;
     };
 
