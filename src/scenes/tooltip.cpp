@@ -1,12 +1,15 @@
 #include "scenes/catalog.h"
 
 #include "engine/input/input.h"
+#include "engine/input/pointer.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "scenes/theme/card_face.h"
 #include "scenes/theme/tip_panel.h"
 #include "scenes/theme/widgets.h"
 #include "tiles/tip.h"
 
-#include <limits>
+#include <optional>
 
 namespace vell {
 namespace {
@@ -30,7 +33,21 @@ Rect moved(Rect area, Vec2 distance) {
     return Rect::between(area.min() + distance, area.max() + distance);
 }
 
-/// Finishes what `Tip` has placed: its panels stand side by side, on the screen and clear of the pointer.
+Rect enclosing(Rect one, Rect other) {
+    return Rect::between(glm::min(one.min(), other.min()), glm::max(one.max(), other.max()));
+}
+
+/// Of a widget or a standee, in its own space.
+std::optional<Rect> outlineOf(Ref<Object> subject) {
+    if (subject->getInParent<Canvas>()) return subject->rect();
+    const Ref<BoxCollider> body = subject->get<BoxCollider>();
+    if (!body || !Camera::main()) return std::nullopt;
+    const Bounds box = Bounds::around(body->center, body->size);
+    return Rect::between(Vec2{box.min}, Vec2{box.max});
+}
+
+/// Finishes what `Tip` has placed: its panels stand side by side, on the screen, clear of the pointer and,
+/// where there is room, of what they explain.
 class TooltipKeeper : public Component {
 public:
     Ref<Tip> tip;
@@ -63,26 +80,35 @@ private:
         Rect area = boundsOnCanvas(main);
         if (details->activeSelf()) {
             standBeside(details, main, area.center().x > pointer.x);
-            const Rect beside = boundsOnCanvas(details);
-            area = Rect::between(glm::min(area.min(), beside.min()), glm::max(area.max(), beside.max()));
+            area = enclosing(area, boundsOnCanvas(details));
         }
-        const Vec2 distance =
-            moveClear(area, moved(input().pointerIsFinger() ? kFingerRoom : kCursorRoom, pointer));
+        const Rect hand = moved(input().pointerIsFinger() ? kFingerRoom : kCursorRoom, pointer);
+        std::optional<Vec2> move = moveClear(area, withHoveredSubject(hand));
+        if (!move) move = moveClear(area, hand);
+        const Vec2 distance = move.value_or(moveOnto(object(), area));
         moveOnCanvas(main, distance);
         if (details->activeSelf() && !details->isWithin(main)) moveOnCanvas(details, distance);
     }
 
-    /// The shortest move that brings `area` onto the screen and, if there is room, off `taken`.
-    Vec2 moveClear(Rect area, Rect taken) const {
+    Rect withHoveredSubject(Rect area) const {
+        const Ref<Object> subject = pointer().hovered();
+        const std::optional<Rect> outline = subject ? outlineOf(subject) : std::nullopt;
+        if (!outline) return area;
+        const auto here = [&](Vec2 corner) {
+            return screenToLocal(object(), localToScreen(subject, corner));
+        };
+        return enclosing(area, Rect::between(here(outline->min()), here(outline->max())));
+    }
+
+    /// The shortest move that brings `area` onto the screen and off `taken`, if there is room.
+    std::optional<Vec2> moveClear(Rect area, Rect taken) const {
         const Vec2 past = taken.max() - area.min() + 1.0f;
         const Vec2 before = taken.min() - area.max() - 1.0f;
-        Vec2 best = moveOnto(object(), area);
-        float shortest = std::numeric_limits<float>::max();
+        std::optional<Vec2> best;
         for (Vec2 move : {Vec2{}, Vec2{past.x, 0}, Vec2{before.x, 0}, Vec2{0, past.y}, Vec2{0, before.y}}) {
             move += moveOnto(object(), moved(area, move));
-            if (moved(area, move).overlaps(taken) || glm::length(move) >= shortest) continue;
-            shortest = glm::length(move);
-            best = move;
+            if (moved(area, move).overlaps(taken)) continue;
+            if (!best || glm::length(move) < glm::length(*best)) best = move;
         }
         return best;
     }

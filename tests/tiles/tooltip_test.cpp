@@ -157,6 +157,16 @@ TEST_F(Tooltip, StaysOnTheScreenAndClearOfThePointerEverywhere) {
     }
 }
 
+TEST_F(Tooltip, LeavesTheWidgetThatItExplainsInSight) {
+    const Ref<Object> widget =
+        theme::panel(theme::canvas("Widgets", 0), "Widget", theme::sized(200, 300))->object();
+    widget->add<ShowToolTip>()->setDescrip("A widget that is larger than the pointer");
+    game().moveTo(Game::centerOf(widget));
+    game().wait(0.1f);
+    expectWellPlaced(1, 10);
+    EXPECT_FALSE(onScreen(Object::find("TooltipPanel")).overlaps(onScreen(widget)));
+}
+
 TEST_F(Tooltip, GoesWhenItsSubjectGoes) {
     const Ref<Object> icon = theme::panel(theme::canvas("Window", 0), "Icon", theme::sized(50, 50))->object();
     icon->add<ShowToolTip>()->statTip = tipStatType::agiStatTip;

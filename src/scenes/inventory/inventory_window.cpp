@@ -11,13 +11,14 @@ namespace {
 
 using namespace theme;
 
-constexpr Vec2 kWindowSize{1200, 622};
+/// Wide enough to hide a shop's window behind it.
+constexpr Vec2 kWindowSize{1240, 622};
 constexpr float kMargin = 22;
 constexpr float kGap = 12;
 constexpr Vec2 kPlaceSize{510, 132};
 constexpr float kPlaceGap = 4;
 constexpr float kColumnHeight = PlayerInventory::kMaxPartySize * (kPlaceSize.y + kPlaceGap) - kPlaceGap;
-constexpr float kStatsWidth = 310;
+constexpr float kStatsWidth = 350;
 constexpr float kStashWidth = kWindowSize.x - 2 * kMargin - 2 * kGap - kPlaceSize.x - kStatsWidth;
 constexpr float kSlotPitch = 94;
 

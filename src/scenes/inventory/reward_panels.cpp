@@ -24,6 +24,7 @@ constexpr int kCardsOffered = 3;
 constexpr int kArtifactsOffered = 3;
 constexpr float kOfferWidth = 232;
 constexpr float kOfferGap = 24;
+constexpr Place kTitlePlace{anchor::kTop, {0, 24}, {400, 56}};
 /// Where a card lies in a panel.
 constexpr Vec2 kUnderRibbon{0, -kDialogHeader - 4};
 
@@ -110,8 +111,10 @@ void buildCardPanel(Ref<Object> stack, MapRewardCreator& window) {
 void buildCardChoicePanel(Ref<Object> stack, Ref<MapRewardCreator> window) {
     const Ref<Object> panel = hiddenPanel(stack, "CardChoicePanel", "reward.choiceTitle", {820, 446});
     spotlight(panel, {0, 12}, 300);
-    showWhile(footnote(panel, "reward.cardAdded")->object(),
-              [window] { return window->choiceOfCardsChosen; });
+    const auto isChosen = [window] { return window->choiceOfCardsChosen; };
+    showWhile(footnote(panel, "reward.cardAdded")->object(), isChosen);
+    // Once there is nothing left to choose, this title covers the first.
+    showWhile(ribbon(panel, "reward.cardTitle", kTitlePlace)->object()->parent(), isChosen);
 
     const Ref<Button> skip =
         button(panel, "SkipCards", {},
@@ -240,7 +243,7 @@ Ref<Object> centeredStack(Ref<Object> window) {
 
 Ref<Object> titledPanel(Ref<Object> parent, std::string name, const Caption& title, Vec2 size) {
     const Ref<Object> frame = panel(parent, std::move(name), {.size = size})->object();
-    ribbon(frame, title, {anchor::kTop, {0, 24}, {400, 56}});
+    ribbon(frame, title, kTitlePlace);
     popInWhenShown(frame);
     return frame;
 }

@@ -88,7 +88,7 @@ void buildStatsPanel(Ref<Object> parent, Ref<PlayerInventory> inventory) {
     look->icons =
         column(parent, "StatIcons", {anchor::kTopLeft, {22, kLinesTop}, {26, kLinesHeight}}, 0)->object();
     for (const char* icon : kLineIcons) picture(look->icons, icon, sized(26, kLinePitch));
-    inventory->playerStats = buildLines(parent, {anchor::kTopLeft, {60, kLinesTop}, {240, kLinesHeight}});
+    inventory->playerStats = buildLines(parent, {anchor::kTopLeft, {60, kLinesTop}, {280, kLinesHeight}});
     look->prompt = label(parent, Type::Note, "inventory.chooseMember", filling(Insets::all(36)));
 
     look->skillsHeading =

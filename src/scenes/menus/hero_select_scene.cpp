@@ -193,12 +193,16 @@ void buildArtifactPage(Ref<SelectHeroController> flow) {
         page(flow->object(), "ArtifactPage", "heroSelect.heirloom");
     fadeInWhenShown(root);
     const Ref<Object> frame = panel(root, "Heirlooms", filling())->object();
+    const Ref<Object> plaque =
+        panel(frame, "HeirloomPlaque", {anchor::kTop, {0, -260}, {940, 112}}, "UI/well")->object();
     const int count = countOf(Artifact::loadFolder(Artifact::kStartingFolder));
     const Ref<ChooseArtifacts> picker =
-        artifactPicker(frame, "StartingArtifact", {anchor::kTop, {0, -66}, {760, 250}}, count);
+        artifactPicker(frame, "StartingArtifact", {anchor::kTop, {0, -50}, {740, 266}}, count);
     picker->object()->setLocalScale(1.22f);
     label(frame, Type::Note, "heroSelect.heirloomHint", {anchor::kBottom, {0, 30}, {860, 28}});
-    picture(frame, "UI/divider", {anchor::kBottom, {0, 64}, {320, 12}});
+    picker->artifactDesc->alignment = anchor::kCenter;
+    showWhile(label(plaque, Type::Body, "heroSelect.heirloomPrompt", filling(Insets::all(16)))->object(),
+              [picker] { return picker->artifactDesc->text.empty(); });
 
     // The picker leaves its second line blank; here it tells what the pick does.
     for (const Ref<ArtifactHolder> holder : picker->choiceOfArtifacts) {

@@ -40,6 +40,7 @@ void buildArtifactPane(Ref<Object> panel, RunOver& screen) {
         artifactPicker(screen.artifactReward, "UnlockedArtifact", filling({10, 0, 10, 20}), 2);
     // An unlock is always shown in the second holder.
     picker->choiceOfArtifacts.at(0)->object()->setActive(false);
+    picker->choiceOfArtifacts.at(1)->nullSPrite = resources().sprite("UI/checkmark");
     screen.artifactTitle = picker->artifactTitle;
     screen.artifactDesc = picker->artifactDesc;
     screen.artifactDesc->fontSize = 21;

@@ -48,12 +48,15 @@ public:
     Ref<ShopSpellTile> face;
     Ref<Image> art;
     Ref<Object> pureDamageOrb;
+    /// For a face that bears a message in place of a card.
+    Ref<Image> messageEmblem;
 
     void onLateUpdate() override {
         if (face->skillTile != skill_ || face->skillDescription->text != description_ ||
             face->otherInfo->text != extraLine_)
             arrange();
         face->spellIcon->setEnabled(face->spellIcon->sprite != nullptr);
+        messageEmblem->setEnabled(!face->spellIcon->sprite && !face->skillName->text.empty());
         if (face->subTip->activeSelf()) raiseSubPanel();
     }
 
@@ -219,6 +222,7 @@ Ref<ShopSpellTile> buildCardFace(Ref<Object> object) {
                         {anchor::kTop, {0, -kTitleHeight}, {kInnerWidth, kMostArtHeight}}, kIron);
     look->art->fit = Image::Fit::Stretch;
     face->spellIcon = picture(look->art->object(), "", filling(Insets::all(6)));
+    look->messageEmblem = picture(look->art->object(), "Icons/cards", filling(Insets::all(18)), kGiltLight);
 
     buildOrbs(*face, *look);
     buildTexts(*face, frame);
