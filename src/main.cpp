@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/files.h"
 #include "scenes/catalog.h"
+#include "services/scene_names.h"
 
 #include <CLI/CLI.hpp>
 
@@ -42,7 +43,7 @@ void play(const Options& options) {
 
     Engine engine(std::move(setup));
     defineGame(options.language == "chinese" ? languageSetting::chinese : languageSetting::english);
-    scenes().load("TitleScreen");
+    scenes().load(scene::kTitle);
     engine.run();
 }
 

@@ -6,6 +6,7 @@
 #include "combat/status_effects.h"
 #include "combat/surroundings.h"
 #include "engine/storage/resources.h"
+#include "services/percent_roll.h"
 #include "tiles/fill.h"
 #include "tiles/item.h"
 #include "tiles/skill_tile.h"

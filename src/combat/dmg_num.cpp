@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "services/localization.h"
 #include "services/run_data.h"
+#include "services/scene_names.h"
 
 #include <algorithm>
 
@@ -52,7 +53,7 @@ void DmgNum::disableThis() {
 }
 
 bool DmgNum::isOnWorldMap() const {
-    return object()->sceneName() == "WorldMap";
+    return object()->sceneName() == scene::kMap;
 }
 
 void DmgNumPool::addDmgNumQueue(std::string text, Vec3 pos, Color textColor) {

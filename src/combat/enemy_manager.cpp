@@ -3,6 +3,7 @@
 #include "combat/friendly_manager.h"
 #include "combat/surroundings.h"
 #include "engine/storage/resources.h"
+#include "run/owned_artifacts.h"
 #include "tiles/collections.h"
 
 #include <algorithm>

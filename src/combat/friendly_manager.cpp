@@ -1,6 +1,6 @@
 #include "combat/friendly_manager.h"
 
-#include "combat/surroundings.h"
+#include "run/owned_artifacts.h"
 #include "run/player_inventory.h"
 
 namespace vell {

@@ -5,8 +5,9 @@
 #include "combat/notices.h"
 #include "combat/screen_shake.h"
 #include "combat/status_effects.h"
-#include "combat/surroundings.h"
+#include "run/owned_artifacts.h"
 #include "services/localization.h"
+#include "services/percent_roll.h"
 #include "services/sound_manager.h"
 
 #include <utility>

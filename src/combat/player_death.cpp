@@ -7,6 +7,7 @@
 #include "combat/status_effects.h"
 #include "combat/surroundings.h"
 #include "combat/turn_mngr.h"
+#include "run/owned_artifacts.h"
 #include "run/player_inventory.h"
 #include "services/sound_manager.h"
 

@@ -4,6 +4,7 @@
 #include "combat/notices.h"
 #include "combat/surroundings.h"
 #include "run/master_skill_tree.h"
+#include "run/owned_artifacts.h"
 
 namespace vell {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "combat/dmg_num.h"
 #include "combat/players_bars.h"
-#include "combat/surroundings.h"
 #include "engine/ui/image.h"
+#include "run/owned_artifacts.h"
 #include "services/localization.h"
 
 namespace vell {

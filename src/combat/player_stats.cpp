@@ -3,6 +3,7 @@
 #include "combat/surroundings.h"
 #include "run/gear.h"
 #include "run/master_skill_tree.h"
+#include "run/owned_artifacts.h"
 #include "run/player_inventory.h"
 
 #include <algorithm>

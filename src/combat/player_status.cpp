@@ -6,7 +6,9 @@
 #include "combat/status_effects.h"
 #include "combat/surroundings.h"
 #include "engine/scene/prefab.h"
+#include "run/owned_artifacts.h"
 #include "services/localization.h"
+#include "services/percent_roll.h"
 
 #include <algorithm>
 

@@ -4,6 +4,8 @@
 #include "combat/notices.h"
 #include "combat/status_effects.h"
 #include "combat/surroundings.h"
+#include "run/owned_artifacts.h"
+#include "services/percent_roll.h"
 #include "tiles/deck.h"
 #include "tiles/executable_skill_tile.h"
 #include "tiles/item.h"

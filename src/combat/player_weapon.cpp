@@ -5,6 +5,7 @@
 #include "combat/status_effects.h"
 #include "combat/surroundings.h"
 #include "run/gear.h"
+#include "services/percent_roll.h"
 #include "tiles/executable_skill_tile.h"
 #include "tiles/item.h"
 #include "tiles/skill_tile.h"

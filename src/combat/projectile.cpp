@@ -5,6 +5,7 @@
 #include "combat/surroundings.h"
 #include "combat/turn_mngr.h"
 #include "run/top_bar.h"
+#include "services/percent_roll.h"
 #include "tiles/executable_skill_tile.h"
 #include "tiles/skill_tile.h"
 

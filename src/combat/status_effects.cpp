@@ -2,9 +2,10 @@
 
 #include "combat/effects.h"
 #include "combat/enemy_manager.h"
-#include "combat/surroundings.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
+#include "run/owned_artifacts.h"
+#include "services/percent_roll.h"
 #include "tiles/tip.h"
 
 #include <algorithm>

@@ -5,6 +5,7 @@
 #include "run/gear_data.h"
 #include "run/gear_generator.h"
 #include "run/master_skill_tree.h"
+#include "run/owned_artifacts.h"
 #include "run/player_inventory.h"
 #include "run/skill_tree_controller.h"
 #include "tiles/queue.h"
@@ -24,14 +25,6 @@ std::vector<Ref<Gear>> gearWornAt(int partyIndex) {
         if (gear) worn.push_back(gear);
     }
     return worn;
-}
-
-int heroArtifactCount(artifactType type) {
-    return RunData::playerInv ? RunData::playerInv->countOfArtifact(type) : 0;
-}
-
-bool heroOwns(startingArtifactType type) {
-    return RunData::playerInv && RunData::playerInv->checkHasStartingArtifact(type);
 }
 
 void grantArtifactStatuses(artifactType type) {

@@ -14,20 +14,10 @@ class Gear;
 class Player;
 enum class skillNodeType;
 
-/// A whole number from 0 to 99.
-inline int rollPercent() {
-    return rng().range(0, 100);
-}
-
 Ref<Player> partyHero();
 /// The gear worn at that place of the party, in the order of its slots.
 std::vector<Ref<Gear>> gearWornAt(int partyIndex);
 
-int heroArtifactCount(artifactType type);
-inline bool heroOwns(artifactType type) {
-    return heroArtifactCount(type) > 0;
-}
-bool heroOwns(startingArtifactType type);
 /// The hero applies the statuses of its artifact of that type to itself, once however many it owns.
 void grantArtifactStatuses(artifactType type);
 

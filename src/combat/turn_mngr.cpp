@@ -3,7 +3,6 @@
 #include "combat/enemy_manager.h"
 #include "combat/friendly_manager.h"
 #include "combat/hit_stop.h"
-#include "combat/surroundings.h"
 #include "engine/core/enum_names.h"
 #include "engine/input/input.h"
 #include "engine/render/sprite_renderer.h"
@@ -11,11 +10,13 @@
 #include "engine/storage/stores.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
+#include "run/owned_artifacts.h"
 #include "run/player_inventory.h"
 #include "run/top_bar.h"
 #include "services/keys.h"
 #include "services/localization.h"
 #include "services/scene_loading.h"
+#include "services/scene_names.h"
 #include "services/sound_manager.h"
 #include "services/tutorial_manager.h"
 #include "tiles/deck.h"
@@ -63,7 +64,7 @@ void TurnMngr::onRegister() {
 void TurnMngr::onStart() {
     if (RunData::topBar) RunData::topBar->endSceneTransition();
     if (tutorialsArePending()) RunData::tutorialManager->showUsingTilesTutorial();
-    scenes().setActive(kSceneName);
+    scenes().setActive(scene::kFight);
     assignBkgs(RunData::currentWorld);
 }
 
@@ -229,8 +230,7 @@ void TurnMngr::GameOver() {
 }
 
 Routine TurnMngr::BeginGameOverScreen() {
-    return swapScenes(std::string(kSceneName), "EndOfRunScene",
-                      "not done unloading combat and loading end of run");
+    return swapScenes(scene::kFight, scene::kRunEnd, "not done unloading combat and loading end of run");
 }
 
 void TurnMngr::checkTutorialTriggers() const {

@@ -14,7 +14,6 @@ class FriendlyManager;
 /// begins, until the banner routine finds the fight decided. A fight ends only once.
 class TurnMngr : public Component {
 public:
-    static constexpr std::string_view kSceneName = "CombatZoneTest";
     /// The banner's texts in the UI table.
     static constexpr int kPlayerTurnRow = 60;
     static constexpr int kEnemyTurnRow = 61;

@@ -40,9 +40,7 @@ public:
     /// "row = 2, column = 7".
     std::string coordinates() const;
 
-    /// Whether any side was ever given a cost.
-    bool hasCrossCosts() const { return crossCost_ != nullptr; }
-    /// By side; null until then.
+    /// By side; null until any side is given a cost.
     const SideCosts* crossCost() const { return crossCost_.get(); }
     float GetSideCrossCost(CELL_SIDE side) const {
         return crossCost_ ? crossCost_->at(static_cast<std::size_t>(side)) : 0;

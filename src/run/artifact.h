@@ -9,7 +9,7 @@ namespace vell {
 
 struct StatusEffect;
 
-/// What a findable or event artifact does. The rule that it changes asks `PlayerInventory` for it.
+/// What a findable or event artifact does. The rule that it changes asks `heroOwns` for it.
 enum class artifactType {
     none,
     swordAtStart,

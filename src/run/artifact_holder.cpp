@@ -43,8 +43,7 @@ void ArtifactHolder::assignPrice(int cost) {
 
 void ArtifactHolder::buyHeldArtifact() {
     if (!heldArtifact) return;
-    if (RunData::topBar->playerGold < price) {
-        RunData::errorMessages->showErrorMsg(ErrorRow::NeedMoreGold);
+    if (!RunData::topBar->checkAffordable(price)) {
         logInfo("you cannot afford this Artifact!");
         return;
     }

@@ -153,7 +153,7 @@ void ChooseHero::describe(playerClass heroClass, int nameRow, int descriptionRow
 }
 
 std::vector<int> ChooseHero::startingDeckOf(playerClass heroClass) const {
-    const std::vector<int> edited = loadKnownIDs(save::startingDeckEdit(heroClass), countOf(listOfSkills));
+    std::vector<int> edited = loadKnownIDs(save::startingDeckEdit(heroClass), countOf(listOfSkills));
     if (!edited.empty()) return edited;
     return heroClass == playerClass::warrior ? warriorStartDeck : mageStartDeck;
 }

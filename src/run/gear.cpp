@@ -42,7 +42,7 @@ void Gear::onDragEnd(const PointerEvent&) {
     moveTo(originalParent);
     RunData::soundManager->playSingleSfx(dropGear);
     sibling<CanvasGroup>()->catchesPointer = true;
-    RunData::topBar->unitsInfoHolder->updateBars();
+    RunData::topBar->getUnitBars()->updateBars();
 }
 
 void Gear::onPointerEnter(const PointerEvent&) {

@@ -45,7 +45,7 @@ void GearData::onDrop(const PointerEvent& event) {
 void GearData::findGearToPlayerUpdate() {
     const int index = indexOf(RunData::gearGen->parentInventoryObjs, object());
     logInfo("the index of the moved gear is {}", index);
-    RunData::topBar->unitsInfoHolder->updateBars();
+    RunData::topBar->getUnitBars()->updateBars();
     if (index >= GearGenerator::kFirstStashSlot) return;
 
     const int wearer = std::max(index, 0) / GearGenerator::kSlotsPerMember;

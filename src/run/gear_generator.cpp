@@ -73,7 +73,7 @@ void GearGenerator::setGearToPlayer(Ref<Object> heldGear) {
     heldGear->setSize(slot->slotGearType == gearType::Helmet ? helmetSize : gearSize);
     slot->hold(gear);
     gear->isMovable = true;
-    RunData::topBar->unitsInfoHolder->updateBars();
+    RunData::topBar->getUnitBars()->updateBars();
 }
 
 Ref<GearData> GearGenerator::slotFor(gearType type) {

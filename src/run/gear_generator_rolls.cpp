@@ -1,6 +1,7 @@
 #include "combat/status_effect.h"
 #include "engine/storage/resources.h"
 #include "run/gear_generator.h"
+#include "services/percent_roll.h"
 #include "services/run_data.h"
 #include "tiles/skill_tile.h"
 
@@ -52,7 +53,7 @@ int rank(gearRarity rarity) {
 }
 
 int rollCount(ProcCount count) {
-    return count.certain + (rng().range(0, 100) < count.chanceOfOneMore ? 1 : 0);
+    return count.certain + (rollPercent() < count.chanceOfOneMore ? 1 : 0);
 }
 
 /// Draws `count` different entries, or as many as there are.
@@ -70,7 +71,7 @@ std::vector<T> drawDistinct(std::vector<T> pool, int count) {
 } // namespace
 
 void GearGenerator::rollGearType(gearType chosenType, bool randomType) {
-    const int roll = rng().range(0, 100);
+    const int roll = rollPercent();
     const gearType rolled = roll <= kHighestHelmetRoll  ? gearType::Helmet
                             : roll <= kHighestChestRoll ? gearType::Chest
                                                         : gearType::Weapon;
@@ -123,7 +124,7 @@ void GearGenerator::rollResistances() {
 
 void GearGenerator::rollGearHpBonus() {
     if (_gearType == gearType::Weapon) return;
-    if (rng().range(0, 100) < kHpChancePerRarity * (rank(rarity) + 1)) {
+    if (rollPercent() < kHpChancePerRarity * (rank(rarity) + 1)) {
         generated().hpBonus = kRarities[rank(rarity)].hpPerLevel * playerLevel;
     }
 }

@@ -8,6 +8,7 @@
 #include "run/top_bar_unit_info_holder.h"
 #include "run/unlocks.h"
 #include "services/localization.h"
+#include "services/scene_names.h"
 #include "services/sound_manager.h"
 
 #include <array>
@@ -49,7 +50,7 @@ void LevelUpCharacter::onEnable() {
 void LevelUpCharacter::getIntialStats() {
     RunData::topBar->setHeroIcon(RunData::playersClass);
     RunData::topBar->viewUnitBars(true);
-    if (scenes().isLoaded("HeroSelect")) prepareNewHero(hero());
+    if (scenes().isLoaded(scene::kHeroSelect)) prepareNewHero(hero());
     for (int stat = 0; stat < countOf(kFloors); ++stat) this->*kFloors[stat] = heroPoints(stat);
     RunData::topBar->getUnitBars()->updateBars();
     updateTxt();

@@ -55,7 +55,7 @@ void MapRewardCreator::giveRandomStat(Ref<Object> btn) {
         statToolTips[index]->setActive(index == drawn);
     plusRandStat->text = uiText(kAttributeGains[drawn]);
     ++RunData::playerInv->hero()->levelUpPoints(static_cast<statType>(drawn));
-    RunData::topBar->unitsInfoHolder->updateBars();
+    RunData::topBar->getUnitBars()->updateBars();
 }
 
 void MapRewardCreator::giveCard(Ref<Object> btn, int tileID) {
@@ -136,7 +136,7 @@ void MapRewardCreator::giveMonster(Ref<Object> btn, const Prefab* monster) {
     party.setRecruitParent(joiner);
     // The developer switch lets a row outlast its fight.
     if (RunData::friendMngr) RunData::friendMngr->listOfFriendly.push_back(unit);
-    RunData::topBar->unitsInfoHolder->updateBars();
+    RunData::topBar->getUnitBars()->updateBars();
 }
 
 void MapRewardCreator::giveArtifactLvUp(Ref<Object> btn) {
@@ -178,7 +178,7 @@ void MapRewardCreator::giveAllyLvUp(Ref<Object> btn, Ref<Object> ally) {
         unit.levelUpPoints(stat) += kAllyPointsPerLevel;
     unit.updatePlayerHPValues();
     unit.playersHp = std::min(unit.playersHp + kAllyHealPerLevel, unit.playerHpMax);
-    RunData::topBar->unitsInfoHolder->updateBars();
+    RunData::topBar->getUnitBars()->updateBars();
     allyLvUpHolder->assignRecruit(ally);
 }
 

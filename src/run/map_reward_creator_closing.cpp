@@ -4,6 +4,7 @@
 #include "run/gear_generator.h"
 #include "run/level_up_character.h"
 #include "run/map_reward_creator.h"
+#include "run/owned_artifacts.h"
 #include "run/player_inventory.h"
 #include "run/recruit_holder.h"
 #include "run/top_bar.h"
@@ -86,8 +87,8 @@ void MapRewardCreator::resolveRewards() {
     }
     RunData::playerInv->getArtifactList().push_back(artifactChoice->chosenArtifact);
     RunData::topBar->createArtifactBar();
-    if (RunData::playerInv->checkHasArtifact(artifactType::hauntedSkull)) {
-        RunData::topBar->unitsInfoHolder->updateBars();
+    if (heroOwns(artifactType::hauntedSkull)) {
+        RunData::topBar->getUnitBars()->updateBars();
     }
 }
 

@@ -5,7 +5,9 @@
 namespace vell {
 
 std::string_view addressOf(OutsideLink link) {
-    return link == OutsideLink::ChatInvite ? VELL_CHAT_URL : VELL_STORE_URL;
+    constexpr std::string_view kChat = VELL_CHAT_URL;
+    constexpr std::string_view kStore = VELL_STORE_URL;
+    return link == OutsideLink::ChatInvite ? kChat : kStore;
 }
 
 void openInBrowser(OutsideLink link) {

@@ -6,6 +6,7 @@
 #include "run/player_inventory.h"
 #include "run/top_bar.h"
 #include "run/top_bar_unit_info_holder.h"
+#include "services/percent_roll.h"
 #include "worldmap/random_event.h"
 
 namespace vell {
@@ -55,7 +56,7 @@ void addRandomArtifact(PlayerInventory& inventory) {
 }
 
 void addCarnivalPrize(PlayerInventory& inventory) {
-    const int roll = rng().range(0, 100);
+    const int roll = rollPercent();
     if (roll <= kCarnivalStatRoll) {
         addStat(inventory);
     } else if (roll <= kCarnivalGearRoll) {
@@ -126,7 +127,7 @@ void PlayerInventory::activateRewardWindow(bool on, eventType eventTyp, bool pas
     } else {
         applySecondAnswer(*this, eventTyp);
     }
-    RunData::topBar->unitsInfoHolder->updateBars();
+    RunData::topBar->getUnitBars()->updateBars();
     showRewardList();
 }
 

@@ -5,16 +5,12 @@
 #include "run/top_bar.h"
 #include "services/keys.h"
 #include "services/scene_loading.h"
+#include "services/scene_names.h"
 #include "worldmap/grid_click_detector.h"
 #include "worldmap/touch_drag_camera.h"
 
 namespace vell {
 namespace {
-
-constexpr std::string_view kEventScene = "RandomEvent";
-constexpr std::string_view kFightScene = "CombatZoneTest";
-constexpr std::string_view kStoryScene = "StoryScene";
-constexpr std::string_view kMapScene = "WorldMap";
 
 void restartMapDrag() {
     if (!RunData::gridClick || !RunData::gridClick->ourCamera) return;
@@ -39,8 +35,8 @@ void PlayerInventory::closeAndCollectAll() {
     rewardListWindow->setActive(false);
     setMapWindowOpen(false);
 
-    if (scenes().isLoaded(kEventScene)) start(unloadEventScene());
-    if (scenes().isLoaded(kFightScene)) leaveFight();
+    if (scenes().isLoaded(scene::kEvent)) start(unloadEventScene());
+    if (scenes().isLoaded(scene::kFight)) leaveFight();
 }
 
 void PlayerInventory::leaveFight() {
@@ -51,20 +47,20 @@ void PlayerInventory::leaveFight() {
         start(loadNextWorld());
     } else {
         start(unloadCombatScene());
-        start(LoadWorldScene(std::string(kMapScene)));
+        start(LoadWorldScene(scene::kMap));
     }
 }
 
 Routine PlayerInventory::unloadEventScene() {
     logInfo("unloading event scene");
-    Routine unload = untilDone(scenes().unload(kEventScene));
+    Routine unload = untilDone(scenes().unload(scene::kEvent));
     co_await unload;
     logInfo("restoreing touch drag map controls");
     restartMapDrag();
 }
 
 Routine PlayerInventory::unloadCombatScene() {
-    Routine unload = untilDone(scenes().unload(kFightScene));
+    Routine unload = untilDone(scenes().unload(scene::kFight));
     co_await unload;
 }
 
@@ -88,15 +84,15 @@ Routine PlayerInventory::loadNextWorld() {
 
 Routine PlayerInventory::LoadStoryAdditive() {
     GridClickDetector::resetPlayerPosSaveDebug();
-    Routine unload = untilDone(scenes().unload(kFightScene), "not done unloading worldmap and loading zcene");
+    Routine unload =
+        untilDone(scenes().unload(scene::kFight), "not done unloading worldmap and loading zcene");
     co_await unload;
-    scenes().loadAdditive(kStoryScene);
+    scenes().loadAdditive(scene::kStory);
 }
 
 Routine PlayerInventory::LoadWorldMapAdditive() {
     GridClickDetector::resetPlayerPosSaveDebug();
-    Routine swap = swapScenes(std::string(kFightScene), std::string(kMapScene),
-                              "not done unloading hero select and loading zcene");
+    Routine swap = swapScenes(scene::kFight, scene::kMap, "not done unloading hero select and loading zcene");
     co_await swap;
 }
 

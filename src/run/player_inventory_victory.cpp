@@ -8,6 +8,7 @@
 #include "run/top_bar.h"
 #include "run/top_bar_unit_info_holder.h"
 #include "services/localization.h"
+#include "services/percent_roll.h"
 #include "services/sound_manager.h"
 
 #include <algorithm>
@@ -24,7 +25,7 @@ constexpr int kBetterMonsterRoll = 25;
 constexpr int kHeroHealPerLevel = 50;
 
 int rollForReward() {
-    const int roll = rng().range(0, 100);
+    const int roll = rollPercent();
     return RunData::DEBUG_MODE ? 0 : roll;
 }
 
@@ -109,7 +110,7 @@ void PlayerInventory::giveExp() {
             levelUpAlly(*unit);
         }
     }
-    RunData::topBar->unitsInfoHolder->updateBars();
+    RunData::topBar->getUnitBars()->updateBars();
 }
 
 void PlayerInventory::levelUpHero(Player& hero) {

@@ -11,6 +11,7 @@
 #include "run/top_bar_unit_info_holder.h"
 #include "services/error_messages.h"
 #include "services/localization.h"
+#include "services/scene_names.h"
 #include "services/sound_manager.h"
 #include "tiles/item.h"
 #include "worldmap/grid_click_detector.h"
@@ -58,7 +59,7 @@ void PlayerInventory::enableInventoryWindow(bool on) {
     closeKickDialog();
     closeInvWindowBtn->setActive(true);
     inventoryWindow->setActive(show);
-    RunData::topBar->unitsInfoHolder->updateBars();
+    RunData::topBar->getUnitBars()->updateBars();
     RunData::PlayerInventoryOpen = show;
     updateAlliesIcons();
     updatePlayerStatsInInv(0);
@@ -117,7 +118,7 @@ void PlayerInventory::hideSkillIcons() {
 }
 
 void PlayerInventory::kickAlly(int allyNum) {
-    if (scenes().isLoaded("CombatZoneTest")) {
+    if (scenes().isLoaded(scene::kFight)) {
         RunData::errorMessages->showErrorMsg(ErrorRow::CannotKickInCombat);
         return;
     }
@@ -143,7 +144,7 @@ void PlayerInventory::confirmKickAlly() {
     inspectedMember = nullptr;
     playerStats->text.clear();
     hideSkillIcons();
-    RunData::topBar->unitsInfoHolder->updateBars();
+    RunData::topBar->getUnitBars()->updateBars();
 }
 
 void PlayerInventory::regjectKickAlly() {

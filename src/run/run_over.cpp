@@ -11,6 +11,7 @@
 #include "services/keys.h"
 #include "services/localization.h"
 #include "services/scene_loading.h"
+#include "services/scene_names.h"
 #include "services/sound_manager.h"
 #include "tiles/tip.h"
 
@@ -43,7 +44,7 @@ void RunOver::onStart() {
     expCountingText->text = "0/0";
     expSlider->setValue(0);
     RunData::randomSeed = 0;
-    for (const char* overlay : {"PlayerInventory", "ToolTip"}) {
+    for (const char* overlay : {scene::kInventory, scene::kToolTip}) {
         if (!scenes().isLoaded(overlay)) start(LoadSceneAdditive(overlay));
     }
 
@@ -77,7 +78,7 @@ void RunOver::loadInitialLists() {
 Routine RunOver::LoadSceneAdditive(std::string sceneName) {
     Routine load = loadOverlay(sceneName);
     co_await load;
-    if (sceneName != "PlayerInventory") co_return;
+    if (sceneName != scene::kInventory) co_return;
     parkInParty(player);
     player->setActive(true);
 }
@@ -152,7 +153,7 @@ void RunOver::closeRewardWindowGetReward() {
 
 void RunOver::loadStartScreen() {
     RunData::enemiesFought = 0;
-    scenes().load(SelectHeroController::kScene);
+    scenes().load(scene::kHeroSelect);
 }
 
 } // namespace vell

@@ -14,6 +14,7 @@
 #include "services/error_messages.h"
 #include "services/keys.h"
 #include "services/scene_loading.h"
+#include "services/scene_names.h"
 #include "services/sound_manager.h"
 #include "tiles/item.h"
 #include "worldmap/grid_click_detector.h"
@@ -51,11 +52,11 @@ void SelectHeroController::onStart() {
 }
 
 void SelectHeroController::loadScenes() {
-    if (scenes().isLoaded("TopBar")) {
+    if (scenes().isLoaded(scene::kTopBar)) {
         RunData::topBar->endSceneTransition();
         showMenuTopBar();
     }
-    for (const char* overlay : {"PlayerInventory", "TopBar", "ToolTip", "SkillTree"}) {
+    for (const char* overlay : {scene::kInventory, scene::kTopBar, scene::kToolTip, scene::kSkillTree}) {
         if (!scenes().isLoaded(overlay)) start(LoadSceneAdditive(overlay));
     }
 }
@@ -64,9 +65,10 @@ Routine SelectHeroController::LoadSceneAdditive(std::string sceneName) {
     Routine load = loadOverlay(sceneName);
     co_await load;
     player->setActive(true);
-    if (sceneName == "PlayerInventory") movePlayerToInventory();
-    if (scenes().isLoaded("PlayerInventory") && scenes().isLoaded("TopBar")) RunData::topBar->newTopBar();
-    if (sceneName == "TopBar") {
+    if (sceneName == scene::kInventory) movePlayerToInventory();
+    if (scenes().isLoaded(scene::kInventory) && scenes().isLoaded(scene::kTopBar))
+        RunData::topBar->newTopBar();
+    if (sceneName == scene::kTopBar) {
         RunData::topBar->getUnitBars()->updateBars();
         RunData::topBar->setHeroIcon(RunData::playersClass);
         showMenuTopBar();
@@ -179,7 +181,7 @@ void SelectHeroController::startRun() {
 
 Routine SelectHeroController::leaveFor(std::string sceneName) {
     if (std::exchange(leaving_, true)) co_return;
-    Routine leave = leaveMenu(std::string(kScene), std::move(sceneName));
+    Routine leave = leaveMenu(scene::kHeroSelect, std::move(sceneName));
     co_await leave;
 }
 
@@ -187,7 +189,7 @@ void SelectHeroController::hitBack() {
     if (leaving_) return;
     RunData::soundManager->clickBack();
     if (selectHeroPane->activeSelf()) {
-        scenes().load("TitleScreen");
+        scenes().load(scene::kTitle);
     } else if (setHeroStats->activeSelf()) {
         showStatsPage(false);
         selectHeroPane->setActive(true);

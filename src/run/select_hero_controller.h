@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/prelude.h"
+#include "services/scene_names.h"
 
 #include <string>
 #include <vector>
@@ -17,8 +18,6 @@ struct Unit;
 /// start it again or turn back.
 class SelectHeroController : public Component {
 public:
-    static constexpr std::string_view kScene = "HeroSelect";
-
     void hitNext();
     void hitBack();
     /// Flips whether a run is told with its story.
@@ -29,8 +28,8 @@ public:
     void movePlayerToInventory();
     /// Puts the deck into the party's draw pile, so that it outlives this scene.
     void moveCards();
-    Routine LoadStoryAdditive() { return leaveFor("StoryScene"); }
-    Routine LoadWorldMapAdditive() { return leaveFor("WorldMap"); }
+    Routine LoadStoryAdditive() { return leaveFor(scene::kStory); }
+    Routine LoadWorldMapAdditive() { return leaveFor(scene::kMap); }
     void resetPlayerHPValues();
     void resetPlayerPosSaveDebug();
 

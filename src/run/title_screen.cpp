@@ -6,6 +6,7 @@
 #include "run/top_bar.h"
 #include "services/keys.h"
 #include "services/scene_loading.h"
+#include "services/scene_names.h"
 #include "services/sound_manager.h"
 
 namespace vell {
@@ -22,7 +23,7 @@ void TitleScreen::onStart() {
     }
     sfxMngr = SoundManager::Instance();
     sfxMngr->playMusicInstant(titleMusic);
-    if (!scenes().isLoaded("TopBar")) start(LoadSceneAdditive("TopBar"));
+    if (!scenes().isLoaded(scene::kTopBar)) start(LoadSceneAdditive(scene::kTopBar));
 }
 
 Routine TitleScreen::LoadSceneAdditive(std::string sceneName) {
@@ -35,11 +36,11 @@ void TitleScreen::startGame() {
     if (std::exchange(leaving_, true)) return;
     sfxMngr->clickStart();
     sfxMngr->playMusic(nullptr, false);
-    start(GoNextScene("HeroSelect"));
+    start(GoNextScene(scene::kHeroSelect));
 }
 
 Routine TitleScreen::GoNextScene(std::string nextScene) {
-    return leaveMenu(std::string(kScene), std::move(nextScene));
+    return leaveMenu(scene::kTitle, std::move(nextScene));
 }
 
 void TitleScreen::openSettings() {

@@ -11,8 +11,6 @@ namespace vell {
 /// transition, and leads on to hero selection. A second press of start does nothing.
 class TitleScreen : public Component {
 public:
-    static constexpr std::string_view kScene = "TitleScreen";
-
     void startGame();
     void openSettings();
     void openChatInviteLink() { openInBrowser(OutsideLink::ChatInvite); }

@@ -8,8 +8,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "run/artifact_holder.h"
+#include "run/owned_artifacts.h"
 #include "run/player_inventory.h"
 #include "run/top_bar_unit_info_holder.h"
+#include "services/error_messages.h"
 #include "services/keys.h"
 #include "services/localization.h"
 
@@ -26,8 +28,7 @@ constexpr int kWizardRow = 7;
 } // namespace
 
 int TopBar::discounted(int price) {
-    if (!RunData::playerInv || !RunData::playerInv->checkHasArtifact(artifactType::dcrShopPrice10))
-        return price;
+    if (!heroOwns(artifactType::dcrShopPrice10)) return price;
     return (price * kDiscountedPercent + 99) / 100;
 }
 
@@ -109,6 +110,12 @@ void TopBar::createArtifactBar() {
 void TopBar::viewUnitBars(bool on) {
     unitsInfoHolder->object()->setActive(on);
     if (on) unitsInfoHolder->updateBars();
+}
+
+bool TopBar::checkAffordable(int price) const {
+    if (playerGold >= price) return true;
+    RunData::errorMessages->showErrorMsg(ErrorRow::NeedMoreGold);
+    return false;
 }
 
 void TopBar::updatePlayerGold(int cost) {

@@ -11,8 +11,8 @@ class Player;
 class TopBarUnitInfoHolder;
 
 /// The display that stays over every scene of a run. It holds the run's gold, opens the overlay windows and
-/// plays the transition between scenes. Nothing here fails: whoever sells compares `playerGold` with the
-/// price first, and a window whose scene is missing loads it.
+/// plays the transition between scenes. Nothing here fails: whoever sells asks `checkAffordable`
+/// first, and a window whose scene is missing loads it.
 ///
 /// A change of scene goes: `startSceneTransition`, a wait of at least `kTransitionTime`, the unload and the
 /// load; the new scene's manager calls `endSceneTransition` when it starts.
@@ -41,6 +41,8 @@ public:
     void viewUnitBars(bool on);
     Ref<TopBarUnitInfoHolder> getUnitBars() const { return unitsInfoHolder; }
 
+    /// Tells the player when the gold does not reach.
+    bool checkAffordable(int price) const;
     /// Pays `cost`. There is no floor.
     void updatePlayerGold(int cost);
     void gainPlayerGold(int gainz);

@@ -4,6 +4,7 @@
 #include "run/skill_tree_controller.h"
 #include "run/top_bar.h"
 #include "services/scene_loading.h"
+#include "services/scene_names.h"
 #include "services/sound_manager.h"
 #include "tiles/card_view.h"
 #include "worldmap/grid_click_detector.h"
@@ -18,40 +19,40 @@ constexpr int kDebugUpgradePrice = 250;
 } // namespace
 
 void TopBar::openPlayerInventory() {
-    if (scenes().isLoaded("PlayerInventory")) {
+    if (scenes().isLoaded(scene::kInventory)) {
         RunData::playerInv->enableInventoryWindow(true);
     } else {
-        start(LoadSceneAdditive("PlayerInventory"));
+        start(LoadSceneAdditive(scene::kInventory));
     }
     RunData::soundManager->playSingleSfx(openEquipment);
 }
 
 void TopBar::openCardView() {
-    if (scenes().isLoaded("CardViewer")) {
+    if (scenes().isLoaded(scene::kCardViewer)) {
         logInfo("enabling card viewer from card view");
         RunData::cardView->enableCardViewer();
     } else {
-        start(LoadSceneAdditive("CardViewer"));
+        start(LoadSceneAdditive(scene::kCardViewer));
     }
     RunData::soundManager->playSingleSfx(openCards);
 }
 
 void TopBar::openCardChooser() {
-    if (scenes().isLoaded("CardViewer")) {
+    if (scenes().isLoaded(scene::kCardViewer)) {
         logInfo("enabling card chooser from card view");
         RunData::cardView->enableCardChooser();
     } else {
-        start(LoadCardChooser("CardViewer"));
+        start(LoadCardChooser(scene::kCardViewer));
     }
     RunData::soundManager->playSingleSfx(openCards);
 }
 
 void TopBar::viewSkillTree() {
-    if (scenes().isLoaded("SkillTree")) {
+    if (scenes().isLoaded(scene::kSkillTree)) {
         logInfo("enabling SkillTree (already loaded)");
         RunData::skillTreeReference->enableSkillTreeView(true);
     } else {
-        start(LoadSceneAdditive("SkillTree"));
+        start(LoadSceneAdditive(scene::kSkillTree));
     }
     RunData::soundManager->playSingleSfx(openCards);
 }
@@ -92,12 +93,12 @@ void TopBar::debugCardUpgrade() {
 }
 
 Routine TopBar::activateCardBurn(int amtBurns, int priceToBurn) {
-    while (!scenes().isLoaded("CardViewer")) co_await nextFrame();
+    while (!scenes().isLoaded(scene::kCardViewer)) co_await nextFrame();
     RunData::cardView->activateBurnOption(amtBurns, priceToBurn);
 }
 
 Routine TopBar::activateCardUpgrade(int amtUpgrades, int upgradePrice) {
-    while (!scenes().isLoaded("CardViewer")) co_await nextFrame();
+    while (!scenes().isLoaded(scene::kCardViewer)) co_await nextFrame();
     RunData::cardView->activateUpgradeOption(amtUpgrades, upgradePrice);
 }
 

@@ -4,7 +4,7 @@
 
 namespace vell {
 
-/// Makes every scene and object template known to the engine by name. The game begins with "TitleScreen".
+/// Makes every scene and object template known to the engine by name. The game begins with `scene::kTitle`.
 void defineGame(languageSetting language);
 
 // Fights

@@ -12,7 +12,7 @@ Routine untilEitherIsDone(SceneOperation first, SceneOperation second, std::stri
 
 } // namespace
 
-Routine untilDone(SceneOperation operation, std::string waitingLine) {
+Routine untilDone(const SceneOperation& operation, std::string waitingLine) {
     return untilEitherIsDone(operation, operation, std::move(waitingLine));
 }
 

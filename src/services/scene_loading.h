@@ -10,7 +10,7 @@
 
 namespace vell {
 
-Routine untilDone(SceneOperation operation, std::string waitingLine = {});
+Routine untilDone(const SceneOperation& operation, std::string waitingLine = {});
 
 /// Adds a scene, unless it is there by then.
 Routine loadOverlay(std::string sceneName, std::string waitingLine = {});

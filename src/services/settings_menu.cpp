@@ -5,6 +5,7 @@
 #include "engine/ui/slider.h"
 #include "services/keys.h"
 #include "services/localization.h"
+#include "services/scene_names.h"
 #include "services/sound_manager.h"
 
 namespace vell {
@@ -64,7 +65,7 @@ void SettingsMenu::windowSettings(int WindowSetting) {
 }
 
 void SettingsMenu::loadHeroSelect() {
-    scenes().load("TitleScreen");
+    scenes().load(scene::kTitle);
 }
 
 } // namespace vell

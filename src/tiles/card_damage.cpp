@@ -3,7 +3,7 @@
 #include "combat/player.h"
 #include "combat/status_effects.h"
 #include "combat/turn_mngr.h"
-#include "run/player_inventory.h"
+#include "run/owned_artifacts.h"
 #include "tiles/executable_skill_tile.h"
 #include "tiles/fill.h"
 #include "tiles/item.h"
@@ -24,9 +24,9 @@ constexpr float kMagicBonusPerHit = 0.05f;
 constexpr float kIllusionShare = 0.7f;
 constexpr int kAscensionDamageEntry = 1;
 
-constexpr std::array kCountableStatuses{statusType::atkCharge,          statusType::burn,
-                                        statusType::ice,                statusType::reducePhysicalResis,
-                                        statusType::reduceMagicalResis, statusType::poisoned};
+constexpr std::array kCountableStatuses{
+    statusType::atkCharge,          statusType::burn,    statusType::ice, statusType::reducePhysicalResis,
+    statusType::reduceMagicalResis, statusType::poisoned};
 
 /// What the caster brings to a hit.
 struct Might {
@@ -38,7 +38,8 @@ void addArtifacts(Might& might, Player& caster) {
     for (const Artifact* artifact : caster.unit->listOfArtifacts) {
         switch (artifact->_artifactType) {
         case artifactType::extraDmgAfterCardAmt:
-            if (RunData::fill->getAmtOccupiedSpaces() >= kCardsForFullGridBonus) might.factor += kFullGridBonus;
+            if (RunData::fill->getAmtOccupiedSpaces() >= kCardsForFullGridBonus)
+                might.factor += kFullGridBonus;
             break;
         case artifactType::useManaForAtkDmg:
             if (caster.playersMana <= 0) break;
@@ -51,7 +52,7 @@ void addArtifacts(Might& might, Player& caster) {
         }
     }
     const bool isCompanion = caster.ally || caster.isConvertedEnemy || caster.isSummon;
-    if (isCompanion && RunData::playerInv->checkHasArtifact(artifactType::extraDmgAllies)) {
+    if (isCompanion && heroOwns(artifactType::extraDmgAllies)) {
         logInfo("increasing dmg by 25% from arti");
         might.factor += kAllyBonus;
     }
@@ -81,7 +82,9 @@ Might mightOf(Player& caster) {
 
 int damageFromAmountOfStatus(statusType status, const Player& target, int dmgPerStatus) {
     const Ref<StatusEffects> statuses = target.GetStatusEffects();
-    return statuses && contains(kCountableStatuses, status) ? dmgPerStatus * statuses->GetAmtStatusType(status) : 0;
+    return statuses && contains(kCountableStatuses, status)
+               ? dmgPerStatus * statuses->GetAmtStatusType(status)
+               : 0;
 }
 
 float growth(float step, int steps) {
@@ -92,7 +95,7 @@ float growth(float step, int steps) {
 
 float ExecutableSkillTile::calculateDmgFromCards(Ref<Player> target) {
     const Might might = mightOf(*player);
-    if (magical && RunData::playerInv->checkHasStartingArtifact(startingArtifactType::extraMagicDmg)) {
+    if (magical && heroOwns(startingArtifactType::extraMagicDmg)) {
         addDmgModPct += kMagicBonusPerHit;
     }
     const float points = might.flat + static_cast<float>(damageGainedFromKills) +

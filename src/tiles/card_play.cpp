@@ -3,7 +3,9 @@
 #include "combat/effects.h"
 #include "combat/enemy_manager.h"
 #include "combat/status_effects.h"
+#include "run/owned_artifacts.h"
 #include "run/player_inventory.h"
+#include "services/percent_roll.h"
 #include "tiles/bezier_path.h"
 #include "tiles/dash.h"
 #include "tiles/deck.h"
@@ -33,10 +35,6 @@ constexpr int kFreeHitRoll = 3;
 constexpr int kKeepCardRoll = 60;
 
 constexpr int kPlayedTwiceNotice = 41;
-
-bool partyHas(artifactType artifact) {
-    return RunData::playerInv->checkHasArtifact(artifact);
-}
 
 } // namespace
 
@@ -105,7 +103,7 @@ void ExecutableSkillTile::checkRepeat(int slotID) {
 }
 
 void ExecutableSkillTile::checkApplySecondFreeHitArtifact() {
-    if (!partyHas(artifactType::pctToMgcAtkTwice)) return;
+    if (!heroOwns(artifactType::pctToMgcAtkTwice)) return;
     const int roll = rng().range(1, 100);
     if (roll > kFreeHitRoll || !(physical || magical) || castOnSelf) return;
 
@@ -115,7 +113,7 @@ void ExecutableSkillTile::checkApplySecondFreeHitArtifact() {
 }
 
 void ExecutableSkillTile::checkPlayerBuffs() {
-    const int roll = rng().range(0, 100);
+    const int roll = rollPercent();
     std::optional<float> percent;
     for (const Ref<StatusEffectHolder> holder : player->statusHolders()) {
         const StatusEffect& effect = *holder->statusEffect;
@@ -149,7 +147,7 @@ Routine ExecutableSkillTile::windUp(Ref<Player> target) {
 
 void ExecutableSkillTile::strikeAsHero(Ref<Player> target) {
     if (!player) return;
-    if (castOnEnemy && partyHas(artifactType::beserkersRing)) {
+    if (castOnEnemy && heroOwns(artifactType::beserkersRing)) {
         castOnEnemy = false;
         castOnRandomEnemy = true;
     }
@@ -172,7 +170,7 @@ void ExecutableSkillTile::checkExhaustDiscardAfterPlay(int slotID) {
     if (discardAfterPlay) {
         --maxNumTimesBeforeDiscard;
         item()->showPlaysLeft();
-        if (castByHero() && partyHas(artifactType::keepersEye) && rng().range(0, 100) <= kKeepCardRoll) {
+        if (castByHero() && heroOwns(artifactType::keepersEye) && rollPercent() <= kKeepCardRoll) {
             return logInfo("skipping this discard after play");
         }
         const bool isWornOut = maxNumTimesBeforeDiscard <= 0;

@@ -2,6 +2,7 @@
 
 #include "combat/effects.h"
 #include "combat/enemy_manager.h"
+#include "services/percent_roll.h"
 #include "tiles/dash.h"
 #include "tiles/executable_skill_tile.h"
 #include "tiles/queue.h"
@@ -71,7 +72,7 @@ Ref<Player> ExecutableSkillTile::strikeAsUnit(Ref<Player> target) {
 bool ExecutableSkillTile::checkMiss(Ref<Player> target) {
     if (!target) return false;
     const int missChance = player->getMissChanceFromDebuffs() + static_cast<int>(target->evasionChance);
-    if (rng().range(0, 100) > missChance) return false;
+    if (rollPercent() > missChance) return false;
     target->showNotice(kMissNotice, colors::kYellow);
     return true;
 }

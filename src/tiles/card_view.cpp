@@ -178,10 +178,7 @@ Ref<Item> CardView::getCardByRefID(std::uint64_t ID) {
 }
 
 bool CardView::charge(int price) {
-    if (RunData::topBar->playerGold < price) {
-        RunData::errorMessages->showErrorMsg(ErrorRow::NeedMoreGold);
-        return false;
-    }
+    if (!RunData::topBar->checkAffordable(price)) return false;
     RunData::topBar->updatePlayerGold(price);
     return true;
 }

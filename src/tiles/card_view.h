@@ -22,7 +22,6 @@ struct SkillTile;
 /// Asking an open window to open closes it. What the player cannot afford shows the error toast.
 class CardView : public Component {
 public:
-    static constexpr std::string_view kScene = "CardViewer";
     static constexpr std::string_view kObjectName = "CardViewCanvas";
     /// No card can be added to a starting deck of this size.
     static constexpr int kStartingDeckSize = 5;

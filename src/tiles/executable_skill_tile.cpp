@@ -3,7 +3,7 @@
 #include "combat/friendly_manager.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
-#include "run/player_inventory.h"
+#include "run/owned_artifacts.h"
 #include "tiles/item.h"
 #include "tiles/skill_tile.h"
 
@@ -38,8 +38,7 @@ void ExecutableSkillTile::init() {
     static_cast<SkillTraits&>(*this) = *skillReference;
     markedForConsumption = false;
 
-    if (castByHero() && !buff && baseHealingAmt == 0 &&
-        RunData::playerInv->checkHasArtifact(artifactType::dblAtksFor45PctDmg)) {
+    if (castByHero() && !buff && baseHealingAmt == 0 && heroOwns(artifactType::dblAtksFor45PctDmg)) {
         ++numAttackTimes;
         atkDmgModPct *= kDoubledAttackShare;
     }

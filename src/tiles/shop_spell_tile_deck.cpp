@@ -3,6 +3,7 @@
 #include "run/choose_hero.h"
 #include "run/player_inventory.h"
 #include "services/keys.h"
+#include "services/scene_names.h"
 #include "services/sound_manager.h"
 #include "tiles/card_texts.h"
 #include "tiles/card_view.h"
@@ -12,8 +13,6 @@
 
 namespace vell {
 namespace {
-
-constexpr std::string_view kMapScene = "WorldMap";
 
 void destroyOwnedCard(std::uint64_t instanceID) {
     const Ref<Item> card = CardView::getCardByRefID(instanceID);
@@ -78,7 +77,7 @@ void ShopSpellTile::burnThis(std::uint64_t instanceID, int priceToBurn) {
 
     RunData::cardView->showEffect(burnFx, *this);
     RunData::soundManager->playSingleSfx(burnSfx);
-    if (scenes().isLoaded(kMapScene)) scenes().setActive(kMapScene);
+    if (scenes().isLoaded(scene::kMap)) scenes().setActive(scene::kMap);
 }
 
 } // namespace vell

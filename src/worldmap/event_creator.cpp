@@ -8,6 +8,7 @@
 #include "run/gear_generator.h"
 #include "run/player_inventory.h"
 #include "run/top_bar.h"
+#include "services/percent_roll.h"
 #include "services/sound_manager.h"
 #include "tiles/collections.h"
 #include "worldmap/grid_click_detector.h"
@@ -155,7 +156,7 @@ void EventCreator::leaveEvent() {
 }
 
 bool EventCreator::randRoll(int passInt) {
-    return passInt >= rng().range(0, 100);
+    return passInt >= rollPercent();
 }
 
 void EventCreator::write(Ref<Text> text, langugeType kind) const {

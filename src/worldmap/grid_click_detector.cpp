@@ -9,6 +9,7 @@
 #include "run/top_bar_unit_info_holder.h"
 #include "services/keys.h"
 #include "services/scene_loading.h"
+#include "services/scene_names.h"
 #include "services/sound_manager.h"
 #include "tiles/collections.h"
 
@@ -25,7 +26,7 @@ Routine loadIfMissing(const std::string& sceneName) {
 } // namespace
 
 void GridClickDetector::onRegister() {
-    scenes().setActive("WorldMap");
+    scenes().setActive(scene::kMap);
     RunData::gridClick = this;
 }
 
@@ -60,13 +61,13 @@ void GridClickDetector::beginWorld() {
 
 // In a run all three are loaded already, and this ends without a wait.
 Routine GridClickDetector::LoadSetupScenes() {
-    const bool hadInventory = scenes().isLoaded("PlayerInventory");
-    Routine inventory = loadIfMissing("PlayerInventory");
+    const bool hadInventory = scenes().isLoaded(scene::kInventory);
+    Routine inventory = loadIfMissing(scene::kInventory);
     co_await inventory;
     adoptParty(hadInventory);
-    Routine tooltip = loadIfMissing("ToolTip");
+    Routine tooltip = loadIfMissing(scene::kToolTip);
     co_await tooltip;
-    Routine topBar = loadIfMissing("TopBar");
+    Routine topBar = loadIfMissing(scene::kTopBar);
     co_await topBar;
 
     RunData::topBar->showTopBar(true);

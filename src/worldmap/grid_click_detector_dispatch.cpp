@@ -3,9 +3,11 @@
 #include "combat/effects.h"
 #include "combat/player.h"
 #include "engine/scene/scenes.h"
+#include "run/owned_artifacts.h"
 #include "run/player_inventory.h"
 #include "run/top_bar.h"
 #include "run/top_bar_unit_info_holder.h"
+#include "services/scene_names.h"
 #include "services/sound_manager.h"
 #include "tiles/tip.h"
 #include "worldmap/cell_tag.h"
@@ -62,9 +64,9 @@ Routine GridClickDetector::visitShop(ShopType type, int cellIndex) {
     setWindowOpen(true);
     shopType = type;
     const bool isNewShop = isFirstVisit(cellIndex);
-    if (!scenes().isLoaded("ShopScene")) {
+    if (!scenes().isLoaded(scene::kShop)) {
         // The scene stocks the shop and opens it when it starts.
-        start(LoadSceneAdditive("ShopScene"));
+        start(LoadSceneAdditive(scene::kShop));
         co_return;
     }
     RunData::topBar->startSceneTransition();
@@ -87,8 +89,8 @@ void GridClickDetector::visitEvent(int cellIndex) {
     }
     setWindowOpen(true);
     // The last event's scene is long gone by now; were it not, no new event would ever open.
-    scenes().unload("RandomEvent");
-    start(LoadSceneAdditive("RandomEvent"));
+    scenes().unload(scene::kEvent);
+    start(LoadSceneAdditive(scene::kEvent));
 }
 
 void GridClickDetector::visitHealSite(int cellIndex) {
@@ -99,8 +101,7 @@ void GridClickDetector::visitHealSite(int cellIndex) {
     }
     createVFX(healExplosionFx, player->position());
     RunData::soundManager->playSingleSfx(healSfx);
-    const float share =
-        RunData::playerInv->checkHasArtifact(artifactType::healDblWorldMap) ? kDoubledHealShare : kHealShare;
+    const float share = heroOwns(artifactType::healDblWorldMap) ? kDoubledHealShare : kHealShare;
     for (const Ref<Object> unit : RunData::playerInv->playerUnits) {
         if (const Ref<Player> member = unit ? unit->get<Player>() : nullptr)
             member->heal(member->playerHpMax * share);
@@ -140,30 +141,30 @@ Routine GridClickDetector::leaveMapFor(std::string sceneName, bool withTransitio
         co_await seconds(TopBar::kTransitionTime);
     }
     // They are carried out in this order, and this routine ends with the map.
-    scenes().unload("ShopScene");
-    scenes().unload("WorldMap");
+    scenes().unload(scene::kShop);
+    scenes().unload(scene::kMap);
     scenes().loadAdditive(sceneName);
 }
 
 void GridClickDetector::loadCombatDebug() {
     setWindowOpen(true);
-    start(leaveMapFor("CombatZoneTest", true));
+    start(leaveMapFor(scene::kFight, true));
 }
 
 void GridClickDetector::loadCombatDebugTwopFiveD() {
     setWindowOpen(true);
-    start(leaveMapFor("CombatZoneTest", false));
+    start(leaveMapFor(scene::kFight, false));
 }
 
 void GridClickDetector::loadGameOverDebug() {
-    start(leaveMapFor("EndOfRunScene", true));
+    start(leaveMapFor(scene::kRunEnd, true));
 }
 
 void GridClickDetector::loadNextWorldDebug() {
     if (leaving_) return;
     setWindowOpen(true);
     ++RunData::currentWorld;
-    start(leaveMapFor("StoryScene", false));
+    start(leaveMapFor(scene::kStory, false));
 }
 
 } // namespace vell

@@ -6,6 +6,7 @@
 #include "engine/input/pointer.h"
 #include "engine/render/camera.h"
 #include "grid/cellmosaic.h"
+#include "run/owned_artifacts.h"
 #include "run/player_inventory.h"
 #include "run/top_bar.h"
 #include "services/sound_manager.h"
@@ -23,10 +24,6 @@ constexpr int kShovelGold = 10;
 constexpr float kSnappedCameraZ = -1.75f;
 constexpr float kLandingShake = 0.1f;
 constexpr float kLandingShakeTime = 0.25f;
-
-bool heroHas(artifactType artifact) {
-    return RunData::playerInv && RunData::playerInv->checkHasArtifact(artifact);
-}
 
 /// Alternate rows are shifted: on those, the diagonal steps lead into the next column too.
 bool isOnShiftedRow(const Mosa::Cellmosaic& grid, int cellIndex) {
@@ -80,7 +77,7 @@ void GridClickDetector::travel() {
     start(detectPlayersTile(mosa->CellGetTag(cell), cell));
     travelPlayer = false;
     totalTime = 0;
-    if (heroHas(artifactType::prospectorShovel)) RunData::topBar->gainPlayerGold(kShovelGold);
+    if (heroOwns(artifactType::prospectorShovel)) RunData::topBar->gainPlayerGold(kShovelGold);
     showWalking(false);
 }
 
@@ -190,12 +187,12 @@ bool GridClickDetector::checkCanMove(int cellIndex, int futureIndex) {
 
 bool GridClickDetector::checkUnwalkableCell(int cellIndex) const {
     const int tag = mosa->CellGetTag(cellIndex);
-    if (tag == cellTag::kTree || tag == cellTag::kMountain) return heroHas(artifactType::travelFrstMtns);
+    if (tag == cellTag::kTree || tag == cellTag::kMountain) return heroOwns(artifactType::travelFrstMtns);
     return tag != cellTag::kWater;
 }
 
 bool GridClickDetector::checkMoveBackwards() const {
-    return stepsBackFromArtifact > 0 && heroHas(artifactType::moveBackAfterCombat);
+    return stepsBackFromArtifact > 0 && heroOwns(artifactType::moveBackAfterCombat);
 }
 
 void GridClickDetector::highlightChoices(int cellIndex) {

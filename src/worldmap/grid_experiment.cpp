@@ -2,6 +2,7 @@
 
 #include "engine/scene/prefab.h"
 #include "grid/cellmosaic.h"
+#include "services/percent_roll.h"
 #include "services/run_data.h"
 #include "worldmap/cell_tag.h"
 #include "worldmap/map_shape.h"
@@ -24,10 +25,6 @@ constexpr std::array kTreelessColumnsOfWorld1{4, 6, 13, 14};
 constexpr int kLastLowEdgeRow = 3;
 constexpr int kFirstHighEdgeRow = 8;
 constexpr int kFoggyAscension = 1;
-
-int rollPercent() {
-    return rng().range(0, 100);
-}
 
 /// The first line after line 0 that holds land, and the last one; `lineOf` says which line a cell is in.
 template <class Line>

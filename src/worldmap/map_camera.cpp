@@ -19,7 +19,8 @@ constexpr float kRefreshTime = 0.2f;
 
 Rect MapCamera::bounds() {
     const int width = display().size().x;
-    const auto edge = static_cast<float>(width / kEdgesPerScreenWidth);
+    const int edgePixels = width / kEdgesPerScreenWidth;
+    const auto edge = static_cast<float>(edgePixels);
     return Rect::between({edge, 0}, {width - edge, 0});
 }
 

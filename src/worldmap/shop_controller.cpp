@@ -72,8 +72,7 @@ void ShopController::playSHopMusic() {
 }
 
 bool ShopController::checkGold(int price) {
-    if (RunData::topBar->playerGold >= price) return true;
-    RunData::errorMessages->showErrorMsg(ErrorRow::NeedMoreGold);
+    if (RunData::topBar->checkAffordable(price)) return true;
     logInfo("you cannot afford this item!!!!! AHHHHH!!!!!");
     return false;
 }

@@ -1,5 +1,6 @@
 #include "combat/player.h"
 #include "engine/ui/image.h"
+#include "run/owned_artifacts.h"
 #include "run/player_inventory.h"
 #include "run/recruit_holder.h"
 #include "run/top_bar.h"
@@ -75,7 +76,7 @@ void ShopController::rollRecruit(RecruitHolder& holder) {
 
 // Each reason is reported, and the last toast is the one that stays.
 bool ShopController::checkCanRecruit(int price) {
-    const bool isBlocked = RunData::playerInv->checkHasArtifact(artifactType::plus5Attribs);
+    const bool isBlocked = heroOwns(artifactType::plus5Attribs);
     if (isBlocked) RunData::errorMessages->showErrorMsg(ErrorRow::ArtifactBlocksThis);
     const bool hasRecruit = partyHasRecruit();
     if (hasRecruit) RunData::errorMessages->showErrorMsg(ErrorRow::AlreadyHaveRecruit);

@@ -8,6 +8,7 @@
 #include "services/flags.h"
 #include "services/keys.h"
 #include "services/scene_loading.h"
+#include "services/scene_names.h"
 #include "services/sound_manager.h"
 #include "services/tutorial_manager.h"
 #include "tiles/shop_spell_tile.h"
@@ -53,8 +54,8 @@ void ShopController::buyGearButton(Ref<GearData> gearHolder) {
 }
 
 void ShopController::openPlayerInventoryToSell() {
-    if (!scenes().isLoaded("PlayerInventory")) {
-        start(loadOverlay("PlayerInventory"));
+    if (!scenes().isLoaded(scene::kInventory)) {
+        start(loadOverlay(scene::kInventory));
         return;
     }
     RunData::playerInv->enableInventoryWindow(true);
@@ -96,7 +97,7 @@ void ShopController::shopUpgradeCards() {
 }
 
 void ShopController::openCardView() {
-    start(loadOverlay("CardViewer"));
+    start(loadOverlay(scene::kCardViewer));
 }
 
 } // namespace vell

@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "run/top_bar.h"
 #include "services/localization.h"
+#include "services/scene_names.h"
 #include "services/sound_manager.h"
 
 #include <algorithm>
@@ -152,8 +153,8 @@ Routine StoryCreator::LoadWorldMap() {
     leaving_ = true;
     RunData::topBar->startSceneTransition();
     co_await seconds(TopBar::kTransitionTime);
-    scenes().unload("StoryScene");
-    scenes().loadAdditive("WorldMap");
+    scenes().unload(scene::kStory);
+    scenes().loadAdditive(scene::kMap);
 }
 
 } // namespace vell

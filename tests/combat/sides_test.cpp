@@ -2,6 +2,7 @@
 
 #include "combat/players_bars.h"
 #include "engine/scene/scenes.h"
+#include "services/scene_names.h"
 
 #include <set>
 
@@ -105,8 +106,8 @@ TEST_F(Sides, SurvivorsTakeTheirWoundsButNoStatusesIntoTheNextFight) {
     survivor->playersMana = 0;
 
     friends().movePlayerUnitsToInventory();
-    scenes().unload(TurnMngr::kSceneName);
-    game().load(TurnMngr::kSceneName);
+    scenes().unload(scene::kFight);
+    game().load(scene::kFight);
     EXPECT_FALSE(summon);
     EXPECT_THAT(RunData::playerInv->deadPlayerUnits, testing::ElementsAre(fallen->object()));
     EXPECT_THAT(friends().listOfFriendly, testing::ElementsAre(hero(), survivor));

@@ -7,6 +7,7 @@
 #include "engine/scene/scenes.h"
 #include "run/top_bar.h"
 #include "services/keys.h"
+#include "services/scene_names.h"
 #include "tiles/item.h"
 
 namespace vell::test {
@@ -23,7 +24,7 @@ TEST_F(Stage, TheSpeedButtonCyclesAndItsSpeedEndsWithTheScene) {
     EXPECT_EQ(gameTime().scale, 1.25f);
     EXPECT_EQ(preferences().getFloat(pref::kGameSpeed), 1.25f);
 
-    scenes().unload(TurnMngr::kSceneName);
+    scenes().unload(scene::kFight);
     game().step();
     EXPECT_EQ(gameTime().scale, 1);
 }

@@ -8,6 +8,7 @@
 #include "run/player_inventory.h"
 #include "run/top_bar.h"
 #include "services/keys.h"
+#include "services/scene_names.h"
 #include "tiles/deck.h"
 #include "tiles/executable_skill_tile.h"
 #include "tiles/fill.h"
@@ -95,7 +96,7 @@ void startFight(Game& game, const FightSetup& setup) {
     RunData::tier1EnemiesOrder = RunData::tier2EnemiesOrder = RunData::tier4EnemiesOrder =
         RunData::tier5EnemiesOrder = RunData::tier7EnemiesOrder = {0, 1, 2, 3};
     if (setup.beforeFight) setup.beforeFight();
-    game.load(TurnMngr::kSceneName);
+    game.load(scene::kFight);
     RunData::currentTier = setup.tier;
 
     for (Unit* unit : setup.enemies) {

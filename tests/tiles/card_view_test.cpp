@@ -4,6 +4,7 @@
 #include "run/choose_hero.h"
 #include "run/player_inventory.h"
 #include "run/top_bar.h"
+#include "services/scene_names.h"
 #include "support/run_test.h"
 #include "tiles/executable_skill_tile.h"
 #include "tiles/item.h"
@@ -22,7 +23,7 @@ protected:
     void open(const std::vector<int>& deck) {
         for (const int id : deck) RunData::playerInv->createCardGiveToPlayer(id, false, false, false);
         RunData::topBar->openCardView();
-        game().waitForScene(CardView::kScene);
+        game().waitForScene(scene::kCardViewer);
         view = RunData::cardView;
     }
 
@@ -126,7 +127,7 @@ TEST_F(CardViewer, TheStartingDeckIsEditedAmongDiscoveredCardsAndSaved) {
     RunData::currentHeroSkillList = {1, 1, 2, 3, 4};
     RunData::UnlockedDeckEditSkills = {0, 2};
     RunData::topBar->openCardChooser();
-    game().waitForScene(CardView::kScene);
+    game().waitForScene(scene::kCardViewer);
     game().step(2);
     const std::vector<Ref<ShopSpellTile>> library = RunData::cardView->libraryOfCards;
     EXPECT_FALSE(library[0]->addToDeckBtn->activeSelf());

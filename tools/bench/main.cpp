@@ -25,7 +25,7 @@ int main(int argc, char** argv) try {
     if (*mapOption) return bench::comparePathFinders(bench::PathProblem::read(map, scenario)) ? 0 : 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-} catch (const std::runtime_error& failure) {
+} catch (const std::exception& failure) {
     std::cerr << failure.what() << '\n';
     return 1;
 }

@@ -2,6 +2,7 @@
 /// aim is a ratio of at most 2.
 
 #include "engine/platform/window.h"
+#include "services/scene_names.h"
 #include "support/map.h"
 
 #include <benchmark/benchmark.h>
@@ -25,7 +26,7 @@ void playFrame(Game& game) {
 void standOnTheMap(Game& game, int ascension) {
     RunData::ascensionLv = ascension;
     RunData::gridMasks = {0, 2, 4};
-    game.load("WorldMap");
+    game.load(scene::kMap);
     Map(game).setOutFrom(Map::startCells().at(1));
     game.wait(2);
     playFrame(game);

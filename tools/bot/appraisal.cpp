@@ -39,6 +39,7 @@ CardAppraiser::CardAppraiser() : board_(forecast_.cells()) {
     }
 
     std::vector<float> gains;
+    gains.reserve(deck.size());
     for (const SkillTile* card : deck) gains.push_back(gainOf(card));
     worst_ = deck[std::ranges::min_element(gains) - gains.begin()];
     averageGain_ =

@@ -9,6 +9,7 @@
 #include "engine/storage/stores.h"
 #include "run/unlocks.h"
 #include "services/keys.h"
+#include "services/scene_names.h"
 
 namespace vell::bot {
 namespace {
@@ -69,7 +70,7 @@ public:
     }
 
 private:
-    bool isOver() const { return chronicler_.hasSetOut() && scenes().isLoaded("HeroSelect"); }
+    bool isOver() const { return chronicler_.hasSetOut() && scenes().isLoaded(scene::kHeroSelect); }
 
     void glance() {
         const Screen screen = lookAtScreen();
@@ -150,7 +151,7 @@ void Bot::launch(std::int64_t seed) {
     game_.reset();
     game_.emplace(launchOptions);
     if (options_.touch) game_->useTouch();
-    scenes().load("TitleScreen");
+    scenes().load(scene::kTitle);
 }
 
 } // namespace vell::bot

@@ -10,6 +10,7 @@
 #include "run/player_inventory.h"
 #include "run/unlocks.h"
 #include "services/keys.h"
+#include "services/scene_names.h"
 #include "worldmap/grid_click_detector.h"
 
 namespace vell::bot {
@@ -55,7 +56,7 @@ void Chronicler::observe() {
         report.world = RunData::currentWorld;
         report.tier = RunData::currentTier;
         report.level = RunData::playerInv->hero()->playerLv;
-    } else if (hasSetOut_ && report.ending == Ending::abandoned && scenes().isLoaded("EndOfRunScene")) {
+    } else if (hasSetOut_ && report.ending == Ending::abandoned && scenes().isLoaded(scene::kRunEnd)) {
         report.ending = Ending::defeat;
         unlockedBeforeEnd_ = countUnlocked();
     }

@@ -4,6 +4,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "services/run_data.h"
+#include "services/scene_names.h"
 #include "services/tutorial_manager.h"
 #include "support/game.h"
 #include "tiles/card_view.h"
@@ -35,15 +36,16 @@ constexpr Sign kWindows[]{
 
 /// Scenes that lie over another.
 constexpr Sign kOverlays[]{
-    {"CardViewer", Screen::Cards},
-    {"SkillTree", Screen::SkillTree},
-    {"ShopScene", Screen::Shop},
-    {"RandomEvent", Screen::Event},
+    {scene::kCardViewer, Screen::Cards},
+    {scene::kSkillTree, Screen::SkillTree},
+    {scene::kShop, Screen::Shop},
+    {scene::kEvent, Screen::Event},
 };
 
 constexpr Sign kScenes[]{
-    {"EndOfRunScene", Screen::RunEnd}, {"TitleScreen", Screen::Title},    {"HeroSelect", Screen::HeroSelect},
-    {"StoryScene", Screen::Story},     {"CombatZoneTest", Screen::Fight}, {"WorldMap", Screen::Map},
+    {scene::kRunEnd, Screen::RunEnd},         {scene::kTitle, Screen::Title},
+    {scene::kHeroSelect, Screen::HeroSelect}, {scene::kStory, Screen::Story},
+    {scene::kFight, Screen::Fight},           {scene::kMap, Screen::Map},
 };
 
 /// Parts of a screen that make it look different.

@@ -36,6 +36,7 @@ bool copyFlipped(SDL_Surface* from, SDL_Surface* to) {
 } // namespace
 
 Rgba8 toRgba8(Color color) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): the channel is never negative.
     const auto byte = [](float channel) { return static_cast<std::uint8_t>(clamp01(channel) * 255 + 0.5f); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }

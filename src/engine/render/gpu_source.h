@@ -19,8 +19,8 @@ public:
 protected:
     GpuSource() = default;
     GpuSource(const GpuSource&) {}
-    GpuSource& operator=(const GpuSource&) {
-        touch();
+    GpuSource& operator=(const GpuSource& other) {
+        if (this != &other) touch();
         return *this;
     }
     ~GpuSource() = default;

@@ -6,7 +6,8 @@ namespace engine {
 namespace {
 
 template <class Map>
-typename Map::mapped_type valueOr(const Map& map, std::string_view key, typename Map::mapped_type absent) {
+typename Map::mapped_type valueOr(const Map& map, std::string_view key,
+                                  const typename Map::mapped_type& absent) {
     const auto found = map.find(key);
     return found == map.end() ? absent : found->second;
 }

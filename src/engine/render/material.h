@@ -70,7 +70,6 @@ public:
     std::shared_ptr<Texture> mainTexture() const { return getTexture("_MainTex"); }
     void setMainTexture(std::shared_ptr<Texture> texture) { setTexture("_MainTex", std::move(texture)); }
 
-    bool hasKeyword(std::string_view keyword) const { return keywords.contains(keyword); }
     void setKeyword(std::string_view keyword, bool enabled);
 
     /// A number that names no member of its enumeration leaves that part at its default.

@@ -58,6 +58,7 @@ bool Scenes::isLoaded(std::string_view name) const {
 
 std::vector<std::string> Scenes::loadedNames() const {
     std::vector<std::string> names;
+    names.reserve(loaded_.size());
     for (const auto& root : loaded_) names.push_back(root->name);
     return names;
 }

@@ -123,7 +123,8 @@ std::vector<std::string> Resources::definitionPaths(std::string_view folder) con
 }
 
 const Prefab* Resources::definePrefab(const std::string& path, Prefab::Builder builder) {
-    return &prefabs_.try_emplace(path, path.substr(path.rfind('/') + 1), std::move(builder)).first->second;
+    Prefab prefab(path.substr(path.rfind('/') + 1), std::move(builder));
+    return &prefabs_.try_emplace(path, std::move(prefab)).first->second;
 }
 
 void Resources::definePrefabFolder(std::string folder,

@@ -27,7 +27,6 @@ public:
 
     /// The child "Foliage", under which belongs whatever grows on the terrain.
     Ref<Object> foliage();
-    bool drawTreesAndFoliage() const { return !foliage_ || foliage_->activeSelf(); }
     void setDrawTreesAndFoliage(bool draw) { foliage()->setActive(draw); }
 
     const Mesh* shape(Vec3 viewDirection) override;

@@ -57,9 +57,9 @@ std::optional<Color> colorOf(std::string_view value) {
 
 std::optional<float> scaleOf(std::string_view value) {
     int percent = 0;
-    const char* last = value.data() + value.size();
-    const char* rest = std::from_chars(value.data(), last, percent).ptr;
-    if (std::string_view(rest, last) != "%" || percent <= 0 || percent > kLargestPercent) return std::nullopt;
+    const char* rest = std::from_chars(value.data(), value.data() + value.size(), percent).ptr;
+    if (value.substr(rest - value.data()) != "%" || percent <= 0 || percent > kLargestPercent)
+        return std::nullopt;
     return static_cast<float>(percent) / 100;
 }
 

@@ -18,8 +18,6 @@ public:
     float value() const { return value_; }
     /// Held to the range.
     void setValue(float value);
-    float maxValue() const { return max_; }
-    void setMaxValue(float max) { setRange(min_, max); }
     void setRange(float min, float max);
     /// The value as a share of the range; 0 for an empty range.
     float fraction() const;

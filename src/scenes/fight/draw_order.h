@@ -5,7 +5,6 @@
 namespace vell::stageOrder {
 
 inline constexpr int kBackdrop = -20;
-inline constexpr int kAmbience = -10;
 inline constexpr int kShadows = 0;
 inline constexpr int kUnits = 10;
 /// A unit that has left its place to strike.

@@ -9,6 +9,7 @@
 #include "scenes/map/map_pieces.h"
 #include "scenes/theme/developer_panel.h"
 #include "scenes/theme/widgets.h"
+#include "services/scene_names.h"
 #include "services/sound_manager.h"
 #include "services/tutorial_manager.h"
 #include "worldmap/cell_tag.h"
@@ -151,7 +152,7 @@ void furnishController(GridClickDetector& controller, Ref<MapCamera> camera) {
     controller.healExplosionFx = resources().prefab("Effects/heal");
     controller.initalHeroSpawnFX = resources().prefab("Effects/summon");
     controller.initalHeroSpawnFX2 = resources().prefab("Effects/poof");
-    if (!scenes().isLoaded("PlayerInventory")) {
+    if (!scenes().isLoaded(scene::kInventory)) {
         controller.playerForReference = resources().prefab("Units/warrior")->instantiate();
         controller.playerForReference->setActive(false);
     }

@@ -80,7 +80,7 @@ Ref<Text> figure(Ref<Object> parent, std::string_view icon, Color tint = {}) {
 
 } // namespace
 
-Ref<RecruitHolder> addRecruitCard(Ref<Object> parent, std::string name) {
+Ref<RecruitHolder> addRecruitCard(Ref<Object> parent, const std::string& name) {
     const Ref<Object> card = panel(parent, name, {.size = kRecruitCardSize}, "UI/card_frame")->object();
     const Ref<RecruitHolder> holder = card->add<RecruitHolder>();
     picture(card, "UI/glow", {anchor::kTop, {0, -24}, {190, 190}}, kGilt.withAlpha(0.3f));

@@ -14,6 +14,6 @@ inline constexpr float kRecruitButtonRoom = 56;
 
 /// A new card in the middle of `parent`. It shows the picture, name, attributes and skills of whomever it
 /// holds. Its buy button, named "Buy" + `name`, is hidden and bound to nothing.
-Ref<RecruitHolder> addRecruitCard(Ref<Object> parent, std::string name);
+Ref<RecruitHolder> addRecruitCard(Ref<Object> parent, const std::string& name);
 
 } // namespace vell

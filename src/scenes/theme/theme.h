@@ -7,15 +7,12 @@
 
 namespace vell::theme {
 
-inline constexpr Color kPanel = Color::hex(0x2a2138);
-inline constexpr Color kPanelDark = Color::hex(0x17121f);
 inline constexpr Color kOutline = Color::hex(0x120d1a);
 inline constexpr Color kGiltLight = Color::hex(0xfbe7a6);
 inline constexpr Color kGilt = Color::hex(0xd9a441);
 inline constexpr Color kGiltDark = Color::hex(0x8a5a1e);
 inline constexpr Color kIronLight = Color::hex(0xc9c4d6);
 inline constexpr Color kIron = Color::hex(0x6f6a85);
-inline constexpr Color kIronDark = Color::hex(0x37324a);
 inline constexpr Color kIvory = Color::hex(0xfffaf0);
 inline constexpr Color kIvoryDark = Color::hex(0xecd9ae);
 /// Writing on gilt and on parchment.

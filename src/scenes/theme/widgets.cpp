@@ -117,7 +117,7 @@ Ref<Slider> bar(Ref<Object> parent, std::string name, Color color, const Place& 
     return slider;
 }
 
-Dialog dialog(Ref<Object> parent, std::string name, const Caption& title, Vec2 size, Vec2 offset) {
+Dialog dialog(Ref<Object> parent, const std::string& name, const Caption& title, Vec2 size, Vec2 offset) {
     constexpr float kRibbonHeight = 56;
     Dialog window;
     window.root = shade(parent, name)->object();

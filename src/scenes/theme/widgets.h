@@ -118,7 +118,7 @@ struct Dialog {
 };
 /// A framed window over a shade, with its title on a ribbon across its top edge, which fades in when shown.
 /// Its contents begin `kDialogHeader` below that edge.
-Dialog dialog(Ref<Object> parent, std::string name, const Caption& title, Vec2 size, Vec2 offset = {});
+Dialog dialog(Ref<Object> parent, const std::string& name, const Caption& title, Vec2 size, Vec2 offset = {});
 inline constexpr float kDialogHeader = 44;
 /// The round button on a panel's top right corner.
 Ref<Button> closeButton(Ref<Object> panel, std::string name);

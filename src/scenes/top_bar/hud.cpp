@@ -113,7 +113,7 @@ void buildParty(Ref<Object> strip, Ref<TopBar> topBar) {
     party->alignment = anchor::kLeft;
     topBar->unitsInfoHolder = party->object()->add<TopBarUnitInfoHolder>();
     for (int place = 0; place < PlayerInventory::kMaxPartySize; ++place) {
-        topBar->unitsInfoHolder->topBarUnits.push_back(partyWidget(party->object(), place));
+        topBar->getUnitBars()->topBarUnits.push_back(partyWidget(party->object(), place));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/scene/scenes.h"
 #include "measures.h"
 #include "scenes/catalog.h"
+#include "services/scene_names.h"
 #include "support/temporary_folder.h"
 
 #include <SDL.h>
@@ -29,7 +30,7 @@ public:
     explicit Launch(std::unique_ptr<Window> window)
         : engine({.profileFolder = profile.path(), .display = std::move(window), .speaker = openSpeaker()}) {
         defineGame(languageSetting::english);
-        scenes().load("TitleScreen");
+        scenes().load(scene::kTitle);
         engine.step(0);
     }
 
