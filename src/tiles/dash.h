@@ -6,8 +6,8 @@ namespace vell {
 
 class Player;
 
-/// Keeps a unit beside its target for as long as it lives. However dashes of one unit overlap or are cut short,
-/// the last to end puts it back where it stood before the first.
+/// Keeps a unit beside its target for as long as it lives. However dashes of one unit overlap or are cut
+/// short, the last to end puts it back where it stood before the first.
 class Dash {
 public:
     /// Without a target the unit stays where it is.

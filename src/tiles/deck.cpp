@@ -52,7 +52,8 @@ void Deck::showChooseXCards(bool activate) {
     const auto word = [this](int row) {
         return RunData::localization->translateandReturnString(chooseXCardsTxt, row, langugeType::UI);
     };
-    chooseXCardsTxt->text = fmt::format("{} {} {}", word(kChooseRow), maxChoices - choicesMade, word(kCardsRow));
+    chooseXCardsTxt->text =
+        fmt::format("{} {} {}", word(kChooseRow), maxChoices - choicesMade, word(kCardsRow));
 }
 
 void DeckObjectHolder::onRegister() {

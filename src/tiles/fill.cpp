@@ -157,7 +157,8 @@ Ref<ExecutableSkillTile> Fill::getRandomSpace(const SkillTile* tileToExclude) co
 void Fill::addCol() {
     if (numColumns >= maxColumns) return;
     // From the last cell back, so that each card moves into a cell that has been left already.
-    for (int cell = numShownCells() - 1; cell >= numColumns; --cell) swapItems(cell, cell + cell / numColumns);
+    for (int cell = numShownCells() - 1; cell >= numColumns; --cell)
+        swapItems(cell, cell + cell / numColumns);
     ++numColumns;
     hideUnusedCells();
     setGridLayoutGroup();

@@ -39,8 +39,9 @@ private:
     void transferBonuses(Card& target, Search search);
     void modifyRandom();
 
-    /// `sparing` names the flag of the cards that are left out, so that two such cards cannot feed each other.
-    void repeat(const Cards& cards, bool SkillTraits::*sparing);
+    /// `sparing` names the flag of the cards that are left out, so that two such cards cannot feed each
+    /// other.
+    void repeat(const Cards& cards, bool SkillTraits::* sparing);
     void strengthen(const Cards& cards);
 
     Cards cardsIn(int first, int end, int step) const;
@@ -133,7 +134,8 @@ bool ModifierStep::transferHitEffects(Card& target) {
     }
     append(target.statusEffectsList, modifier_.statusEffectGiven);
 
-    if (std::ranges::find_first_of(target.abilities, modifier_.abilities) != target.abilities.end()) return false;
+    if (std::ranges::find_first_of(target.abilities, modifier_.abilities) != target.abilities.end())
+        return false;
     append(target.abilities, modifier_.abilities);
     return true;
 }
@@ -144,7 +146,8 @@ void ModifierStep::transferBonuses(Card& target, Search search) {
 
     const float reduction = modifier_.manaCostReducPct;
     if (search == Search::Downwards && reduction > 0) {
-        target.manaCostReducPct = target.manaCostReducPct > 0 ? target.manaCostReducPct * reduction : reduction;
+        target.manaCostReducPct =
+            target.manaCostReducPct > 0 ? target.manaCostReducPct * reduction : reduction;
     }
 }
 
@@ -157,7 +160,7 @@ void ModifierStep::modifyRandom() {
     flyTo(*target, BezierPath::kFast);
 }
 
-void ModifierStep::repeat(const Cards& cards, bool SkillTraits::*sparing) {
+void ModifierStep::repeat(const Cards& cards, bool SkillTraits::* sparing) {
     for (const Ref<Card> card : cards) {
         if (card->cannotBeDuped || (sparing && (*card).*sparing)) continue;
         logInfo("next tile is {}", card->skillName);

@@ -70,7 +70,7 @@ TEST_F(PathSamples, AConeLeavesOutObstaclesAndOneCellClickedTwiceSpansNone) {
 }
 
 TEST_F(PathSamples, ThePieceWaitsWhilePausedAndAnnouncesItsArrivalOnce) {
-    open("board-piece");
+    open("board-token");
     const Ref<Object> piece = Object::find("Piece");
     visitor.clickAt(onCell(7, 7));
     visitor.clickAt(onCell(1, 2));

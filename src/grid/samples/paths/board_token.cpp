@@ -77,7 +77,7 @@ void tour(Visitor& visitor) {
 } // namespace
 
 Sample boardPieceSample() {
-    return {"board-piece", "A piece moves along the path to the clicked square; Space pauses it.", build,
+    return {"board-token", "A piece moves along the path to the clicked square; Space pauses it.", build,
             tour};
 }
 
