@@ -44,7 +44,8 @@ void Cellmosaic::CheckRectangleSelectionObject() {
     if (rectangleSelection_) return;
     rectangleSelection_ = findSelector();
     if (!rectangleSelection_) rectangleSelection_ = createSelector(this);
-    disposalManager_.MarkForDisposal(rectangleSelection_->object());
+    // One that serves another grid, or was placed by the user, outlives this grid.
+    if (rectangleSelection_->mosa == this) disposalManager_.MarkForDisposal(rectangleSelection_->object());
 }
 
 void RectangleSelection::build(Ref<Object> object) {

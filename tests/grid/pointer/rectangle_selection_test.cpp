@@ -71,5 +71,13 @@ TEST_F(RectangleSelectionTest, GivesTheOriginForAGridSeenEdgeOnAndGoesWithTheGri
     EXPECT_FALSE(Object::find("Mosa Rectangle Selector"));
 }
 
+TEST_F(RectangleSelectionTest, AGridThatBorrowsAnotherGridsSelectorLeavesIt) {
+    const Ref<Cellmosaic> borrower = Cellmosaic::create(boxes());
+    EXPECT_EQ(borrower->rectangleSelection(), grid->rectangleSelection());
+    borrower->object()->destroyNow();
+    ASSERT_TRUE(Object::find("Mosa Rectangle Selector"));
+    EXPECT_EQ(grid->rectangleSelection()->mosa, grid);
+}
+
 } // namespace
 } // namespace Mosa::test
