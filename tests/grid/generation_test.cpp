@@ -196,6 +196,20 @@ TEST_F(Generation, AnIncrementalRedrawNeverReplacesAFullOne) {
     EXPECT_EQ(grid->CellGetVertexCount(0), 6);
 }
 
+TEST_F(Generation, TerritoriesMadeAnewInTheSameNumberAreFoundByThemselves) {
+    GridSettings settings = boxes();
+    settings.numTerritories = 3;
+    makeGrid(settings);
+    EXPECT_EQ(grid->TerritoryGetIndex(grid->territories[2].get()), 2);
+    for (const int seed : {5, 6}) {
+        grid->setSeed(seed);
+        grid->Redraw();
+        ASSERT_EQ(grid->territories.size(), 3u);
+        for (int index = 0; index < 3; ++index)
+            EXPECT_EQ(grid->TerritoryGetIndex(grid->territories[index].get()), index);
+    }
+}
+
 TEST_F(Generation, CellsAreBuiltOnlyWhenSomethingNeedsThem) {
     GridSettings settings = boxes();
     settings.highlightMode = HIGHLIGHT_MODE::None;

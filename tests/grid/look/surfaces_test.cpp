@@ -148,6 +148,22 @@ TEST_F(Surfaces, RepeatedScalingStaysOnTheCell) {
     EXPECT_NEAR(surfaceOf(63)->bounds().size().x, 0.25f / 8, 1e-4f);
 }
 
+TEST_F(Surfaces, CellsShareAMaterialOnlyWhenTheyLookAlike) {
+    GridSettings settings;
+    GridMaterials materials(settings);
+    const TexturePtr stone = textureOf({kWhite}), grass = textureOf({kGreen});
+    const MaterialPtr red = materials.GetColoredTexturedMaterialForCell(kRed, nullptr, false);
+    const MaterialPtr redStone = materials.GetColoredTexturedMaterialForCell(kRed, stone, false);
+    const MaterialPtr redGrass = materials.GetColoredTexturedMaterialForCell(kRed, grass, false);
+    EXPECT_EQ(materials.GetColoredTexturedMaterialForCell(kRed, nullptr, false), red);
+    EXPECT_NE(materials.GetColoredTexturedMaterialForCell(kRed, nullptr, true), red);
+    EXPECT_NE(redStone, redGrass);
+    EXPECT_EQ(redStone->mainTexture(), stone);
+    EXPECT_EQ(redGrass->mainTexture(), grass);
+    EXPECT_EQ(red->renderQueue, redStone->renderQueue);
+    EXPECT_EQ(red->getInt(ShaderParams::StencilRef), STENCIL_MASK_CELL);
+}
+
 TEST_F(Surfaces, LineMaterialsFollowTheSettings) {
     GridSettings settings;
     GridMaterials materials(settings);
