@@ -334,7 +334,7 @@ public:
     bool CheckMouseIsOver();
     /// Where a ray meets the grid's endless plane, in grid-local space.
     std::optional<Vec3> localHitOnPlane(const Ray& ray) const;
-    /// The first one in the scene, or a new one. It is destroyed with the grid.
+    /// The first one in the scene, or a new one. It is destroyed with the grid unless it serves another.
     Ref<RectangleSelection> rectangleSelection();
 
     // Territories
