@@ -1,4 +1,5 @@
 #include "engine/ui/image.h"
+#include "run/artifact.h"
 #include "tiles/dash.h"
 #include "tiles/table_test.h"
 
@@ -54,6 +55,17 @@ TEST_F(CardPlay, GainsFromArtifacts) {
         lay({attack(20), blank, blank, blank, blank});
         EXPECT_EQ(sweep(), hits);
     }
+}
+
+TEST_F(CardPlay, GrowsWithEachMagicHitAndDoublesOnlyTheHerosAttacks) {
+    begin({.artifacts = {artifactType::dblAtksFor45PctDmg}}, {.framesPerSecond = 20});
+    Fight::hero()->unit->listOfArtifacts.push_back(
+        keep(Artifact{._startingArtifactType = startingArtifactType::extraMagicDmg}));
+    // Hits of 10.5, 11 and 11.5 after the doubling has left the healing and the buff alone.
+    lay({makeSkill({.baseHealingAmt = 1, .numAttackTimes = 1, .castOnSelf = true}),
+         attack(10, {.buff = true, .numAttackTimes = 3})});
+    EXPECT_THAT(sweep(), ElementsAre(11, 11, 12));
+    EXPECT_EQ(cardAt(0)->execSkill->numAttackTimes, 1);
 }
 
 TEST_F(CardPlay, CountsTheStatusesOfCasterAndTarget) {

@@ -89,6 +89,9 @@ TEST_F(Sweep, CrossesARowThatWasAdded) {
 
 TEST_F(Sweep, RefusesAnEmptyFirstTurnAndWarnsOnceOfAnUnusedPlacement) {
     begin({.deck = {attack(1), attack(1)}, .artifacts = {artifactType::choose2AtStart}});
+    const Player& hero = *Fight::hero();
+    EXPECT_EQ(hero.playerHpMax - hero.playersHp, std::ceil(0.05f * static_cast<float>(hero.playerHpMax)))
+        << "the second placement's price";
     game().click("Attack");
     game().click("Attack");
     EXPECT_FALSE(RunData::queue->canRun);
