@@ -38,7 +38,7 @@ void show(ArtifactHolder& holder, Artifact* artifact, bool clickable) {
 int ChooseArtifacts::getRandomArtiID() {
     listOfArtifacts = Artifact::loadFolder(Artifact::kFindableFolder);
     const Artifact* offer = drawOffer({}, kRewardRedraws);
-    return offer ? offer->ID : 0;
+    return offer ? offer->ID : kNoArtifact;
 }
 
 void ChooseArtifacts::getAllArtifacts() {

@@ -16,7 +16,10 @@ class ArtifactHolder;
 /// gives up after a number of tries and offers its last candidate; with none unlocked it offers nothing.
 class ChooseArtifacts : public Component {
 public:
-    /// The `ID` of a random offer; 0 when no artifact is unlocked.
+    /// What `getRandomArtiID` gives when no artifact is unlocked.
+    static constexpr int kNoArtifact = -1;
+
+    /// The `ID` of a random offer, or `kNoArtifact`.
     int getRandomArtiID();
     /// A different random offer in every holder, for the player to pick from.
     void getAllArtifacts();

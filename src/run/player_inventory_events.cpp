@@ -50,6 +50,7 @@ void addEventArtifact(PlayerInventory& inventory, int id) {
 
 void addRandomArtifact(PlayerInventory& inventory) {
     const int id = inventory.rewardWindow->artifactChoice->getRandomArtiID();
+    if (id == ChooseArtifacts::kNoArtifact) return;
     inventory.addReward(rewardButtonType::artifact, [id](MapRewardCreator& window, Ref<Object> row) {
         window.giveNormalArtifact(row, id);
     });

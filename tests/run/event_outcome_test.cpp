@@ -90,6 +90,13 @@ TEST_F(EventOutcomeTest, TheCarnivalsRollChoosesThePrize) {
         inventory().activateRewardWindow(true, goblinCarnival, true, 1);
         EXPECT_EQ(waitingRewards().back(), prize) << roll;
     }
+
+    // A save file that unlocks no known artifact leaves none to win.
+    RunData::UnlockedFindableArtifacts.clear();
+    const Names before = waitingRewards();
+    rigRolls({76});
+    inventory().activateRewardWindow(true, goblinCarnival, true, 1);
+    EXPECT_EQ(waitingRewards(), before);
 }
 
 TEST_F(EventOutcomeTest, TheStatueTakesHealthAndTheAltarRestoresIt) {
