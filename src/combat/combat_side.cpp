@@ -1,7 +1,6 @@
 #include "combat/combat_side.h"
 
 #include "combat/effects.h"
-#include "combat/status_effects.h"
 
 namespace vell {
 
@@ -20,19 +19,6 @@ Ref<Player> CombatSide::summonInto(PlayerList& slots, const std::vector<Ref<Obje
     if (empty < 0) slots.emplace_back();
     slots[slot] = unit;
     return unit;
-}
-
-void CombatSide::tickBuffs(const PlayerList& slots) {
-    for (const Ref<Player> unit : livingOf(slots)) {
-        if (unit->isAlive) unit->GetStatusEffects()->decreaseDurationOfStatus(1, false);
-    }
-}
-
-void CombatSide::tickDebuffs(const PlayerList& slots) {
-    for (const Ref<Player> unit : livingOf(slots)) {
-        if (unit->isAlive) unit->GetStatusEffects()->takeDmgFromStatus();
-        if (unit->isAlive) unit->GetStatusEffects()->decreaseDurationOfStatus(1, true);
-    }
 }
 
 } // namespace vell

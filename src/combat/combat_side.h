@@ -14,10 +14,6 @@ protected:
     /// full.
     Ref<Player> summonInto(PlayerList& slots, const std::vector<Ref<Object>>& places, const Prefab* summon,
                            const Prefab* fx);
-
-    // A unit that dies on the way ticks no further, and one that appears on the way not yet.
-    static void tickBuffs(const PlayerList& slots);
-    static void tickDebuffs(const PlayerList& slots);
 };
 
 } // namespace vell

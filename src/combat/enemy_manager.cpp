@@ -1,6 +1,7 @@
 #include "combat/enemy_manager.h"
 
 #include "combat/friendly_manager.h"
+#include "combat/status_effects.h"
 #include "combat/surroundings.h"
 #include "engine/storage/resources.h"
 #include "run/owned_artifacts.h"
@@ -109,6 +110,19 @@ bool EnemyManager::checkIsBoss() const {
         return false;
     logInfo("there is a boss!");
     return true;
+}
+
+void EnemyManager::decreaseBuffStatus() {
+    for (const Ref<Player> unit : getAliveEnemies())
+        unit->GetStatusEffects()->decreaseDurationOfStatus(1, false);
+}
+
+void EnemyManager::decreaseDebuffStatus() {
+    for (const Ref<Player> unit : getAliveEnemies()) {
+        const Ref<StatusEffects> statuses = unit->GetStatusEffects();
+        statuses->takeDmgFromStatus();
+        statuses->decreaseDurationOfStatus(1, true);
+    }
 }
 
 void EnemyManager::allEnemyToOneHPDebug() {

@@ -47,8 +47,9 @@ public:
     /// Whether units of this entry of `spawnedPrefabs` may join the party.
     bool isRecruitable(const Prefab* spawned) const { return contains(recruitablePrefabs_, spawned); }
 
-    void decreaseBuffStatus() { tickBuffs(listOfEnemies); }
-    void decreaseDebuffStatus() { tickDebuffs(listOfEnemies); }
+    // Every enemy alive when a tick begins takes all of it, even one that the tick itself kills on the way.
+    void decreaseBuffStatus();
+    void decreaseDebuffStatus();
     void allEnemyToOneHPDebug();
 
     void onRegister() override { RunData::enemyMngr = this; }

@@ -1,5 +1,6 @@
 #include "combat/friendly_manager.h"
 
+#include "combat/status_effects.h"
 #include "run/owned_artifacts.h"
 #include "run/player_inventory.h"
 
@@ -57,6 +58,19 @@ void FriendlyManager::spawnAtNextAvailableLocation(const Prefab* enemy, const Pr
     summon->setBonusHPFromPlayer(heroWisdom());
     summon->setInitialHpManaPlayer();
     summon->createBars();
+}
+
+void FriendlyManager::decreaseBuffStatus() {
+    for (const Ref<Player> unit : getAliveFriends()) {
+        if (unit->isAlive) unit->GetStatusEffects()->decreaseDurationOfStatus(1, false);
+    }
+}
+
+void FriendlyManager::decreaseDebuffStatus() {
+    for (const Ref<Player> unit : getAliveFriends()) {
+        if (unit->isAlive) unit->GetStatusEffects()->takeDmgFromStatus();
+        if (unit->isAlive) unit->GetStatusEffects()->decreaseDurationOfStatus(1, true);
+    }
 }
 
 void FriendlyManager::updateAnyPlayerChanges() {

@@ -21,8 +21,9 @@ public:
     PlayerList getAliveFriends() const { return livingOf(listOfFriendly); }
     bool getAlivePlayer() const { return hero() && hero()->isAlive; }
 
-    void decreaseBuffStatus() { tickBuffs(listOfFriendly); }
-    void decreaseDebuffStatus() { tickDebuffs(listOfFriendly); }
+    // A unit that dies on the way ticks no further, and one that appears on the way not yet.
+    void decreaseBuffStatus();
+    void decreaseDebuffStatus();
     void updateAnyPlayerChanges();
 
     void onRegister() override { RunData::friendMngr = this; }

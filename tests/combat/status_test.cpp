@@ -67,7 +67,7 @@ TEST_F(Statuses, AMarkerGoesWithItsOwner) {
     EXPECT_FALSE(victim->stunnedFx->isShown());
 }
 
-TEST_F(Statuses, ASlimeSplitsWhenItsTimeIsUpButNotOnceKilled) {
+TEST_F(Statuses, ASlimeSplitsWhenItsTimeIsUpEvenIfTheSameTickKillsIt) {
     beginAgainstDummies(2);
     enemies().enemyPrefab[enemyTemplate::kSplitSlime] = templateOf(makeEnemy(7));
     StatusEffect* split = makeStatus({.isDebuff = true, .innateStatus = innateStatusType::slimeSplit});
@@ -75,9 +75,19 @@ TEST_F(Statuses, ASlimeSplitsWhenItsTimeIsUpButNotOnceKilled) {
     give(enemy(1), split, 1);
     give(enemy(1), {.isDebuff = true, .dmgPerTurn = kDummyHp});
     enemies().decreaseDebuffStatus();
-    ASSERT_EQ(enemies().getAliveEnemies().size(), 2u);
-    EXPECT_EQ(enemy(0)->playersHp, 7);
-    EXPECT_EQ(enemy(2)->playersHp, 7);
+    const PlayerList slimes = enemies().getAliveEnemies();
+    ASSERT_EQ(slimes.size(), 4u);
+    for (const Ref<Player> slime : slimes) EXPECT_EQ(slime->playersHp, 7);
+}
+
+TEST_F(Statuses, AFriendKilledByItsDamageOverTimeCountsNothingDown) {
+    Ref<Player> ally;
+    begin({.enemies = {makeEnemy(10)}, .beforeFight = [&] { ally = recruit(); }});
+    give(ally, {.isDebuff = true, .dmgPerTurn = kDummyHp}, 3);
+    const Ref<StatusEffectHolder> doom = ally->statusHolders().at(0);
+    friends().decreaseDebuffStatus();
+    EXPECT_FALSE(ally->isAlive);
+    EXPECT_EQ(doom->numTurnsOfEffect, 3);
 }
 
 TEST_F(Statuses, APhoenixLeavesAnEggThatHatches) {
