@@ -149,6 +149,25 @@ TEST_F(MapTest, TheShapesOfTheWorldsAreDrawnOnceALaunch) {
     EXPECT_EQ(RunData::gridMasks, drawn);
 }
 
+TEST_F(MapTest, UndoingTheMaskLeavesTheHiddenCellsAsWater) {
+    openMap(0, 3);
+    GridExperiment& generator = *Map::grid().object()->get<GridExperiment>();
+    const std::array hidden{cellAt(5, 5), cellAt(0, 0)};
+    for (const int cell : hidden) Map::grid().CellSetVisible(cell, false);
+    const int kept = cellAt(5, 6);
+    const int keptTag = Map::grid().CellGetTag(kept);
+
+    generator.undoTileVisibility();
+    for (const int cell : hidden) {
+        EXPECT_TRUE(Map::grid().CellIsVisible(cell));
+        EXPECT_EQ(Map::grid().CellGetTag(cell), cellTag::kWater);
+        EXPECT_EQ(Map::grid().CellGetTexture(cell), generator.water);
+        EXPECT_FALSE(Map::grid().CellHasBorderVisible(cell));
+    }
+    EXPECT_EQ(Map::grid().CellGetTag(kept), keptTag);
+    EXPECT_NE(Map::grid().CellGetTexture(kept), generator.water);
+}
+
 TEST_F(MapTest, ARunKeepsItsSeedAndSoItsMap) {
     game().load("WorldMap");
     const std::vector<int> first = tags();
