@@ -159,9 +159,10 @@ void GridExperiment::decorateEdges() {
 void GridExperiment::undoTileVisibility() {
     for (int cell = 0; cell < countOf(mosa->cells); ++cell) {
         if (mosa->CellIsVisible(cell)) continue;
+        // Asked before the cell shows, since on pointy-topped hexagons the cell above is the cell itself.
+        const bool hasWaterAbove = !mosa->CellIsVisible(mosa->CellGetNeighbour(cell, CELL_SIDE::Top));
         mosa->CellSetVisible(cell, true);
-        if (!mosa->CellIsVisible(mosa->CellGetNeighbour(cell, CELL_SIDE::Top)))
-            mosa->CellSetTexture(cell, water);
+        if (hasWaterAbove) mosa->CellSetTexture(cell, water);
         mosa->CellSetBorderVisible(cell, false);
         mosa->CellSetTag(cell, cellTag::kWater);
     }

@@ -85,6 +85,89 @@ TEST_F(MapTest, TheLandIsExactlyAsDrawnAndHoldsEveryPlace) {
     }
 }
 
+// The hero is sent by the tags alone, so every figure must stand where its tag says, and nowhere else.
+TEST_F(MapTest, EveryFigureStandsOnACellTaggedForIt) {
+    for (int mask = 0; mask < countOf(kWorldOfMask); ++mask) {
+        for (const int seed : {5, 4321}) {
+            SCOPED_TRACE(fmt::format("mask {}, seed {}", mask, seed));
+            openMap(mask, seed);
+            const GridExperiment& generator = *Map::grid().object()->get<GridExperiment>();
+            std::map<std::string, int> tagOf{{generator.Armory->name(), cellTag::kArmory},
+                                             {generator.EventShrine1->name(), cellTag::kEvent},
+                                             {generator.RecruitHouse->name(), cellTag::kRecruit},
+                                             {generator.MagicShop->name(), cellTag::kMagicShop},
+                                             {generator.Heal->name(), cellTag::kHeal},
+                                             {generator.Enemy->name(), cellTag::kEnemy},
+                                             {generator.Boss->name(), cellTag::kBoss}};
+            for (int kind = 0; kind < countOf(generator.Trees); ++kind) {
+                tagOf.emplace(generator.Trees[kind]->name(),
+                              kind < GridExperiment::kTreeKinds ? cellTag::kTree : cellTag::kWater);
+            }
+
+            std::map<int, int> figures;
+            for (const Ref<Object> figure : generator.spawnParent->children()) {
+                const int cell = Map::grid().CellGetIndex(figure->position(), true);
+                const int row = Map::grid().CellGetRow(cell);
+                const int column = Map::grid().CellGetColumn(cell);
+                const std::string prefab = figure->name.substr(0, figure->name.rfind(" r"));
+                ASSERT_TRUE(tagOf.contains(prefab)) << figure->name;
+                EXPECT_EQ(figure->name, fmt::format("{} r{} - c{}", prefab, row, column));
+                EXPECT_EQ(Map::grid().CellGetTag(cell), tagOf[prefab]) << figure->name;
+                EXPECT_EQ(++figures[cell], 1) << figure->name;
+
+                if (tagOf[prefab] == cellTag::kWater) {
+                    EXPECT_TRUE(row <= 3 || row >= 8) << figure->name;
+                    EXPECT_GE(column, generator.firstCol) << figure->name;
+                }
+                if (tagOf[prefab] == cellTag::kTree && kWorldOfMask[mask] == 1) {
+                    EXPECT_THAT(column, testing::Not(testing::AnyOf(4, 6, 13, 14))) << figure->name;
+                }
+            }
+            for (const auto& cell : Map::grid().cells) {
+                if (cell->tag > cellTag::kOpenLand) {
+                    EXPECT_TRUE(figures.contains(cell->index)) << cell->index;
+                }
+                const bool isLastLand = cell->column == generator.lastCol && cell->tag != cellTag::kWater;
+                EXPECT_EQ(cell->tag == cellTag::kBoss, isLastLand) << cell->index;
+            }
+        }
+    }
+}
+
+TEST_F(MapTest, TheShapesOfTheWorldsAreDrawnOnceALaunch) {
+    RunData::gridMasks.clear();
+    game().load("WorldMap");
+    ASSERT_EQ(RunData::gridMasks.size(), 3u);
+    EXPECT_THAT(RunData::gridMasks[0], testing::AnyOf(0, 1));
+    EXPECT_THAT(RunData::gridMasks[1], testing::AnyOf(2, 3));
+    EXPECT_EQ(RunData::gridMasks[2], 4);
+
+    const std::vector<int> drawn = RunData::gridMasks;
+    RunData::randomSeed = 0;
+    scenes().unload("WorldMap");
+    game().load("WorldMap");
+    EXPECT_EQ(RunData::gridMasks, drawn);
+}
+
+TEST_F(MapTest, UndoingTheMaskLeavesTheHiddenCellsAsWater) {
+    openMap(0, 3);
+    GridExperiment& generator = *Map::grid().object()->get<GridExperiment>();
+    const std::array hidden{cellAt(5, 5), cellAt(0, 0)};
+    for (const int cell : hidden) Map::grid().CellSetVisible(cell, false);
+    const int kept = cellAt(5, 6);
+    const int keptTag = Map::grid().CellGetTag(kept);
+
+    generator.undoTileVisibility();
+    for (const int cell : hidden) {
+        EXPECT_TRUE(Map::grid().CellIsVisible(cell));
+        EXPECT_EQ(Map::grid().CellGetTag(cell), cellTag::kWater);
+        EXPECT_EQ(Map::grid().CellGetTexture(cell), generator.water);
+        EXPECT_FALSE(Map::grid().CellHasBorderVisible(cell));
+    }
+    EXPECT_EQ(Map::grid().CellGetTag(kept), keptTag);
+    EXPECT_NE(Map::grid().CellGetTexture(kept), generator.water);
+}
+
 TEST_F(MapTest, ARunKeepsItsSeedAndSoItsMap) {
     game().load("WorldMap");
     const std::vector<int> first = tags();

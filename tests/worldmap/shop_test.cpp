@@ -246,6 +246,10 @@ TEST_F(ShopTest, ARecruitOutlivesTheShopAndFightsEvenAfterAResurrection) {
     setGold(offer->price + 200);
     game().click("BuyShopRecruit0");
     EXPECT_EQ(inventory().member(1), recruit);
+    RunData::errorMessages->errorMessageText->text.clear();
+    shop().buyShopRecruit(offer);
+    EXPECT_EQ(gold(), 200);
+    EXPECT_EQ(RunData::errorMessages->errorMessageText->text, "") << "an empty holder is no refusal";
 
     dismiss(recruit);
     recruit->playersHp = 0;
