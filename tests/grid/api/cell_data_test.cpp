@@ -102,6 +102,17 @@ TEST_F(CellData, CellsMoveBetweenTerritories) {
     EXPECT_EQ(grid->CellGetTerritoryIndex(0), -1);
 }
 
+TEST_F(CellData, ACellHiddenOutOfItsTerritoryIsNoLongerAMember) {
+    makeGrid(boxes()).SetNumTerritories(2, true);
+    const int owner = grid->CellGetTerritoryIndex(9);
+    ASSERT_GE(owner, 0);
+    grid->CellSetVisible(9, false, true);
+    EXPECT_EQ(grid->CellGetTerritoryIndex(9), -1);
+    EXPECT_THAT(grid->TerritoryGetCells(owner), ::testing::Not(::testing::Contains(grid->cellAt(9))));
+    grid->Redraw();
+    EXPECT_THAT(grid->TerritoryGetCells(owner), ::testing::Not(::testing::Contains(grid->cellAt(9))));
+}
+
 TEST_F(CellData, KeptCellsLeaveTerritoriesThatAreGone) {
     makeGrid(boxes()).SetNumTerritories(1, true);
     EXPECT_EQ(grid->CellGetTerritoryIndex(9), 0);
