@@ -143,7 +143,7 @@ public:
     /// A territory index only shortens the search on an irregular grid.
     Cell* CellGetAtPosition(Vec3 position, bool worldSpace = false, int territoryIndex = -1) const;
     /// Column first. One beyond the last column lies in the next row.
-    Cell* CellGetAtPosition(int column, int row) const { return cellAt(lattice().indexOf(row, column)); }
+    Cell* CellGetAtPosition(int column, int row) const;
     int CellGetRow(int cellIndex) const;
     int CellGetColumn(int cellIndex) const;
     /// -1 beyond the edge. A side that the hexagons do not have gives the cell itself.

@@ -3,6 +3,8 @@
 #include "engine/core/log.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
 namespace Mosa {
 
@@ -11,7 +13,16 @@ int Cellmosaic::CellGetIndex(int row, int column, bool clampToBorders) const {
     if (!supportsRowsAndColumns() || grid.rows <= 0 || grid.columns <= 0) return -1;
     if (clampToBorders)
         return grid.indexOf(std::clamp(row, 0, grid.rows - 1), std::clamp(column, 0, grid.columns - 1));
-    return grid.indexOf((row + grid.rows) % grid.rows, (column + grid.columns) % grid.columns);
+    // Wide, so that a row or column near the limit of an int wraps instead of overflowing.
+    const auto wrap = [](int line, int count) {
+        return static_cast<int>((static_cast<std::int64_t>(line) + count) % count);
+    };
+    return grid.indexOf(wrap(row, grid.rows), wrap(column, grid.columns));
+}
+
+Cell* Cellmosaic::CellGetAtPosition(int column, int row) const {
+    const std::int64_t index = static_cast<std::int64_t>(row) * columnCount() + column;
+    return std::in_range<int>(index) ? cellAt(static_cast<int>(index)) : nullptr;
 }
 
 bool Cellmosaic::supportsRowsAndColumns() const {

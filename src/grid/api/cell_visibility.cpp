@@ -18,7 +18,8 @@ void Cellmosaic::CellSetVisible(int cellIndex, bool visible, bool excludeFromAny
     if (!cell || cell->visible() == visible) return;
     cell->visibleSelf = visible;
     if (excludeFromAnyTerritory && cell->territoryIndex >= 0) {
-        cell->territoryIndex = -1;
+        // Out of the territory's list as well, or it would still count the cell as its own.
+        moveToTerritory(*cell, -1);
         pending_.needUpdateTerritories = true;
     }
     noteVisibilityChange();

@@ -13,6 +13,8 @@ constexpr float kLeastDragSqr = 1e-10f;
 } // namespace
 
 void PointerTracker::step() {
+    // Whoever took the proxy away wants the pointer ignored, not a crash.
+    if (!grid_.input) return;
     const IInputProxy& input = *grid_.input;
     const bool touchStarting = input.touchCount() > 0 && input.IsTouchStarting(0);
     if (!mayInteract(touchStarting)) return;

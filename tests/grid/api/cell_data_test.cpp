@@ -1,6 +1,8 @@
 #include "engine/physics/collider.h"
 #include "grid/grid_test.h"
 
+#include <limits>
+
 namespace Mosa::test {
 namespace {
 
@@ -14,6 +16,10 @@ TEST_F(CellData, RowsAndColumnsClampOrWrapOnce) {
     EXPECT_EQ(grid->CellGetIndex(0, -1, false), 7);
     EXPECT_EQ(grid->CellGetIndex(0, -9, false), -1);
     EXPECT_EQ(grid->CellGetAtPosition(8, 0)->index, 8);
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    EXPECT_EQ(grid->CellGetIndex(kLargest, 0, false), 7 * 8) << "wraps, no overflow";
+    EXPECT_EQ(grid->CellGetAtPosition(0, kLargest), nullptr);
+    EXPECT_EQ(grid->CellGetAtPosition(kLargest, std::numeric_limits<int>::min()), nullptr);
     EXPECT_EQ(makeGrid(bare(GRID_TOPOLOGY::Irregular)).CellGetIndex(1, 1), -1);
 }
 
@@ -100,6 +106,17 @@ TEST_F(CellData, CellsMoveBetweenTerritories) {
 
     grid->CellSetTerritory(0, 65'537);
     EXPECT_EQ(grid->CellGetTerritoryIndex(0), -1);
+}
+
+TEST_F(CellData, ACellHiddenOutOfItsTerritoryIsNoLongerAMember) {
+    makeGrid(boxes()).SetNumTerritories(2, true);
+    const int owner = grid->CellGetTerritoryIndex(9);
+    ASSERT_GE(owner, 0);
+    grid->CellSetVisible(9, false, true);
+    EXPECT_EQ(grid->CellGetTerritoryIndex(9), -1);
+    EXPECT_THAT(grid->TerritoryGetCells(owner), ::testing::Not(::testing::Contains(grid->cellAt(9))));
+    grid->Redraw();
+    EXPECT_THAT(grid->TerritoryGetCells(owner), ::testing::Not(::testing::Contains(grid->cellAt(9))));
 }
 
 TEST_F(CellData, KeptCellsLeaveTerritoriesThatAreGone) {

@@ -204,6 +204,13 @@ TEST_F(Pointing, TheSmallestTerritoryRegionUnderThePointerWins) {
     EXPECT_EQ(grid->cellLastClickedIndex(), -1);
 }
 
+TEST_F(Pointing, WithoutAnInputProxyThePointerIsIgnored) {
+    grid->input = nullptr;
+    send({over(12), kPress, kRelease});
+    EXPECT_EQ(heard(), "");
+    EXPECT_EQ(grid->cellLastClickedIndex(), -1);
+}
+
 TEST_F(Pointing, KeysAndButtonsAreFoundByName) {
     send({event::KeyChanged{engine::Key::LeftShift, true}, event::KeyChanged{engine::Key::Digit3, true},
           kPress});
