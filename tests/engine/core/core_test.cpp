@@ -79,7 +79,7 @@ TEST(Math, EulerAnglesSurviveTheRoundTrip) {
     EXPECT_NEAR((fromEuler({0, 90, 0}) * Vec3{0, 0, 1}).x, 1, 1e-5);
 }
 
-TEST(Log, KeepsTheNewestLinesInBoundedFilesAndOffTheConsole) {
+TEST(Log, KeepsTheNewestLinesInBoundedFilesAndOffTheConsoleUnlessAsked) {
     const test::TemporaryFolder folder;
     constexpr std::uintmax_t kMostBytes = 3 << 20;
     testing::internal::CaptureStderr();
@@ -94,6 +94,12 @@ TEST(Log, KeepsTheNewestLinesInBoundedFilesAndOffTheConsole) {
     for (const auto& file : std::filesystem::directory_iterator(folder.path())) bytes += file.file_size();
     EXPECT_LT(bytes, kMostBytes);
     EXPECT_THAT(readFile(folder / "game.log").value_or(""), HasSubstr("EnemyTier_2_warrior"));
+
+    testing::internal::CaptureStderr();
+    openLog({}, true);
+    logInfo("asked for");
+    openLog({}, false);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "asked for\n");
 }
 
 } // namespace
