@@ -62,7 +62,8 @@ TEST_F(WindowsTest, ADraggedSliderIsSavedNowAndThenAndWhenLetGo) {
 
 TEST_F(WindowsTest, AVolumeShowsItsFirstFourCharacters) {
     const Ref<SettingsMenu> menu = launchWithSettings();
-    for (const auto& [value, shown] : {std::pair{0.6666667f, "0.66"}, {0.9f, "0.9"}, {0.00001f, "0"}}) {
+    for (const auto& [value, shown] :
+         {std::pair{0.6666667f, "0.66"}, {0.9f, "0.9"}, {0.0005f, "0.00"}, {0.00001f, "0"}}) {
         menu->sfxSlider->setValue(value);
         menu->updateSfxText();
         EXPECT_EQ(menu->sfxText->text, std::string("Sounds: ") + shown);
