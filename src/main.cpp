@@ -36,8 +36,9 @@ fs::path userDataFolder() {
 void play(const Options& options) {
     EngineSetup setup;
     setup.profileFolder = options.profile.empty() ? userDataFolder() : fs::path(options.profile);
-    setup.display = std::make_unique<Window>(WindowOptions{.title = "Vell"});
+    // Before the window, so that the log tells what it is drawn with.
     openLog(createFolder(setup.profileFolder) / "vell.log", options.verbose);
+    setup.display = std::make_unique<Window>(WindowOptions{.title = "Vell"});
     setup.speaker = openSpeaker();
     setup.clock = [] { return std::chrono::system_clock::now().time_since_epoch().count(); };
 

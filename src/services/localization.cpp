@@ -3,34 +3,62 @@
 #include "engine/core/enum_names.h"
 #include "services/run_data.h"
 
+#include <array>
+
 namespace vell {
 namespace {
 
 constexpr float kRetryTime = 0.5f;
 
-/// Empty for a value that is no kind.
-std::string_view tableName(langugeType kind) {
+using TableField = TextTable Localization::*;
+
+struct TableFile {
+    std::string_view name;
+    TableField field;
+};
+
+/// In the order in which they are read.
+constexpr std::array<TableFile, 15> kTableFiles{{
+    {"VellLocalizationUI", &Localization::localizationDataUI},
+    {"VellLocalizationStory", &Localization::localizationDataStory},
+    {"VellLocalizationMISC", &Localization::localizationDataMisc},
+    {"VellLocalizationCards", &Localization::localizationDataCards},
+    {"VellLocalizationStatus", &Localization::localizationDataStatus},
+    {"VellLocalizationEnemyAtks", &Localization::localizationDataEnemyAtks},
+    {"VellLocalizationEnemyNames", &Localization::localizationDataEnemyNames},
+    {"VellLocalizationArtifacts", &Localization::localizationDataArtifacts},
+    {"VellLocalizationWpnSkills", &Localization::localizationWpnSkills},
+    {"VellLocalizationEndOfRun", &Localization::localizationEndOfRun},
+    {"VellLocalizationAllySkills", &Localization::localizationAllySkills},
+    {"VellLocalizationEvents", &Localization::localizationEvents},
+    {"VellLocalizationTutorial", &Localization::localizationTutorial},
+    {"VellLocalizationErrors", &Localization::localizationErrors},
+    {"VellLocalizationSkillTree", &Localization::localizationSkillTree},
+}};
+
+/// Null for a value that is no kind.
+TableField tableFor(langugeType kind) {
     using enum langugeType;
     switch (kind) {
-    case UI: return "VellLocalizationUI";
-    case STORY: return "VellLocalizationStory";
-    case MISC: return "VellLocalizationMISC";
+    case UI: return &Localization::localizationDataUI;
+    case STORY: return &Localization::localizationDataStory;
+    case MISC: return &Localization::localizationDataMisc;
     case CARD:
     case CARDUPG:
-    case CARDTITLE: return "VellLocalizationCards";
+    case CARDTITLE: return &Localization::localizationDataCards;
     case STATUS:
-    case STATUSTITLE: return "VellLocalizationStatus";
+    case STATUSTITLE: return &Localization::localizationDataStatus;
     case ENEMYATK:
-    case ENEMYATKTITLE: return "VellLocalizationEnemyAtks";
-    case ENEMYNAME: return "VellLocalizationEnemyNames";
+    case ENEMYATKTITLE: return &Localization::localizationDataEnemyAtks;
+    case ENEMYNAME: return &Localization::localizationDataEnemyNames;
     case ARTIFACTDESC:
-    case ARTIFACTTITLE: return "VellLocalizationArtifacts";
+    case ARTIFACTTITLE: return &Localization::localizationDataArtifacts;
     case WPNSKILLTITLE:
-    case WPNSKILLDESC: return "VellLocalizationWpnSkills";
-    case ENDOFRUN: return "VellLocalizationEndOfRun";
+    case WPNSKILLDESC: return &Localization::localizationWpnSkills;
+    case ENDOFRUN: return &Localization::localizationEndOfRun;
     case ALLYATKTITLE:
     case ALLYATK:
-    case ALLYATKUPG: return "VellLocalizationAllySkills";
+    case ALLYATKUPG: return &Localization::localizationAllySkills;
     case EVENTTITLE:
     case EVENTDESC:
     case EVENTANSONE:
@@ -38,13 +66,13 @@ std::string_view tableName(langugeType kind) {
     case EVENTANSONEPASS:
     case EVENTANSTWOPASS:
     case EVENTANSONEFAIL:
-    case EVENTANSTWOFAIL: return "VellLocalizationEvents";
+    case EVENTANSTWOFAIL: return &Localization::localizationEvents;
     case TUTNAME:
-    case TUTDESC: return "VellLocalizationTutorial";
-    case ERROR: return "VellLocalizationErrors";
-    case NODEDESC: return "VellLocalizationSkillTree";
+    case TUTDESC: return &Localization::localizationTutorial;
+    case ERROR: return &Localization::localizationErrors;
+    case NODEDESC: return &Localization::localizationSkillTree;
     }
-    return {};
+    return nullptr;
 }
 
 } // namespace
@@ -53,10 +81,7 @@ void Localization::onRegister() {
     if (!claimInstance(Lifetime::Process)) return;
     if (!RunData::localization) RunData::localization = this;
 
-    for (int kind = 0; kind <= static_cast<int>(langugeType::NODEDESC); ++kind) {
-        const std::string_view name = tableName(static_cast<langugeType>(kind));
-        if (!tables_.contains(name)) tables_[name] = CSVReader::Read(name);
-    }
+    for (const auto& [name, table] : kTableFiles) this->*table = CSVReader::Read(name);
     const TextTable& labels = tableOf(langugeType::UI);
     for (int row = 0; row < countOf(labels); ++row) {
         if (const auto id = labels[row].find("ID"); id != labels[row].end()) uiRows_[id->second] = row;
@@ -65,8 +90,8 @@ void Localization::onRegister() {
 
 const TextTable& Localization::tableOf(langugeType textType) const {
     static const TextTable kEmpty;
-    const auto found = tables_.find(tableName(textType));
-    return found == tables_.end() ? kEmpty : found->second;
+    const TableField table = tableFor(textType);
+    return table ? this->*table : kEmpty;
 }
 
 int Localization::uiRow(std::string_view name) const {

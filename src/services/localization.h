@@ -60,6 +60,23 @@ public:
     /// Chinese strokes need a finer outline than digits do.
     TextOutline chineseDmgNumMat;
 
+    // Read once, by the first instance; empty until then.
+    TextTable localizationDataUI;
+    TextTable localizationDataStory;
+    TextTable localizationDataMisc;
+    TextTable localizationDataCards;
+    TextTable localizationDataStatus;
+    TextTable localizationDataEnemyAtks;
+    TextTable localizationDataEnemyNames;
+    TextTable localizationDataArtifacts;
+    TextTable localizationWpnSkills;
+    TextTable localizationEndOfRun;
+    TextTable localizationAllySkills;
+    TextTable localizationEvents;
+    TextTable localizationTutorial;
+    TextTable localizationErrors;
+    TextTable localizationSkillTree;
+
     void translateText(Ref<Text> textObj, int index, langugeType textType) const;
     /// `textObj` may be null. It gets the font, and the text only when the row is missing.
     std::string translateandReturnString(Ref<Text> textObj, int index, langugeType textType) const;
@@ -80,7 +97,6 @@ private:
     const std::string* lookUp(Ref<Text> textObj, int index, langugeType textType) const;
     bool isServed() const;
 
-    std::map<std::string_view, TextTable> tables_;
     std::map<std::string, int, std::less<>> uiRows_;
 };
 

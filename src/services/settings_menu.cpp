@@ -15,7 +15,7 @@ constexpr int kEffectsRow = 63;
 constexpr int kMusicRow = 64;
 constexpr std::size_t kValueCharacters = 4;
 /// A smaller value would be written with an exponent, and its first characters would read as a large one.
-constexpr float kLeastShown = 0.001f;
+constexpr float kLeastShown = 0.0001f;
 
 void showVolume(Ref<Text> label, int row, float volume) {
     if (!RunData::localization) return;

@@ -93,6 +93,12 @@ public:
     void samStoneBreak() { play(audioList, 79); }
     void cyberDashBHole() { play(audioList, 80); }
     void ravikTabSelect() { play(audioList, 81); }
+    // Bound to events that were never given a sound.
+    void throwPlayer() {}
+    void defeatEnemyReveal() {}
+    void getTheScoreReveal() {}
+    void reachDistanceReveal() {}
+    void getRingsReveal() {}
 
     void onCreate() override { claimInstance(Lifetime::Process); }
     void onStart() override { SoundCheck(); }

@@ -10,7 +10,9 @@ namespace vell {
 
 void TutorialStep::read(Fields& fields) {
     fields.require("stepID", stepID);
+    fields.read("stepName", stepName);
     fields.require("stepImage", stepImage);
+    fields.read("textDescription", textDescription);
 }
 
 void Tutorials::read(Fields& fields) {

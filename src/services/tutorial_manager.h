@@ -2,6 +2,7 @@
 
 #include "services/prelude.h"
 
+#include <string>
 #include <vector>
 
 namespace vell {
@@ -10,7 +11,10 @@ namespace vell {
 struct TutorialStep {
     /// The row of its title and text.
     int stepID = 0;
+    /// For the designers alone; the player reads the tables.
+    std::string stepName;
     const Sprite* stepImage = nullptr;
+    std::string textDescription;
 
     void read(Fields& fields);
 };

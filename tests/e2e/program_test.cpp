@@ -121,7 +121,8 @@ TEST_F(WindowTest, ASliderMovedInTheRealWindowSurvivesARestart) {
 TEST_F(WindowTest, AProgramWithoutItsAssetsSaysWhatIsMissing) {
     const fs::path stray = createFolder(folder / "build/release") / "vell";
     fs::copy_file(programFolder() / "vell", stray);
-    Process program = launch(onScreen, profileOption(), stray);
+    // Without a sound card the sound library would add lines of its own.
+    Process program = launch(onScreen + " SDL_AUDIODRIVER=alsa", profileOption(), stray);
     expectOneLineAndFailure(program, "is missing");
 }
 

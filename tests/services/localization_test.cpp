@@ -1,3 +1,4 @@
+#include "engine/storage/resources.h"
 #include "support/game_test.h"
 
 #include <gmock/gmock.h>
@@ -21,15 +22,23 @@ TEST(CSVReader, ReadsRowsByTheHeader) {
 using LocalizationTest = test::GameTest;
 
 TEST_F(LocalizationTest, AnswersInItsLanguageAndMarksWhatIsMissing) {
-    const std::pair<languageSetting, const char*> cases[] = {{languageSetting::english, "You need more gold"},
-                                                             {languageSetting::chinese, "金币不足"},
-                                                             {languageSetting::german, "as it was"}};
-    for (const auto& [language, expected] : cases) {
+    const struct {
+        languageSetting language;
+        const char* text;
+        const char* font;
+    } cases[] = {{languageSetting::english, "You need more gold", "body"},
+                 {languageSetting::chinese, "金币不足", "chinese"},
+                 {languageSetting::german, "as it was", "title"}};
+    for (const auto& [language, expected, font] : cases) {
         relaunch({.language = language});
+        RunData::localization->englishFontAsset.regular = resources().font("body");
+        RunData::localization->chineseFontAsset.regular = resources().font("chinese");
         const Ref<Text> text = Object::create("")->add<Text>();
         text->text = "as it was";
+        text->font.regular = resources().font("title");
         RunData::localization->translateText(text, 0, langugeType::ERROR);
         EXPECT_EQ(text->text, expected);
+        EXPECT_EQ(text->font.regular, resources().font(font));
 
         EXPECT_EQ(RunData::localization->translateandReturnString(text, 13, langugeType::ERROR), "???");
         EXPECT_EQ(text->text, "???");

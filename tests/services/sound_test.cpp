@@ -77,6 +77,22 @@ TEST_F(SoundTest, TheSwitchSilencesEffectsButNotTheTicksWhichNeverOverlap) {
     EXPECT_EQ(preferences().getInt(pref::kSoundOnOff), 1);
 }
 
+TEST_F(SoundTest, ASecondManagerRemovesItselfAndTheFirstKeepsTheSlot) {
+    Ref<SoundManager> second;
+    scheduler().build([&] {
+        const Ref<Object> object = Object::create("PersistentSfxMngr");
+        second = object->add<SoundManager>();
+        second->soundEffect = object->add<AudioSource>();
+        second->musicPlaying = object->add<AudioSource>();
+    });
+    step(1);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(RunData::soundManager, sound);
+    EXPECT_EQ(SoundManager::Instance(), sound);
+    sound->clickNormal();
+    EXPECT_EQ(heard().size(), 1u);
+}
+
 TEST_F(SoundTest, TheLegacyManagerIgnoresTheStoredVolumeAndOnlyAppliesTheSwitch) {
     const Ref<Object> object = Object::create("");
     const Ref<SoundManagerRavik> legacy = object->add<SoundManagerRavik>();

@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/scheduler.h"
 #include "engine/storage/files.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/slider.h"
 #include "scenes/services/services.h"
 #include "services/error_messages.h"
@@ -8,6 +9,7 @@
 #include "services/screenshot_manager.h"
 #include "services/settings_menu.h"
 #include "services/tutorial_manager.h"
+#include "services/ui_behaviours.h"
 #include "support/game_test.h"
 #include "support/temporary_folder.h"
 
@@ -60,7 +62,8 @@ TEST_F(WindowsTest, ADraggedSliderIsSavedNowAndThenAndWhenLetGo) {
 
 TEST_F(WindowsTest, AVolumeShowsItsFirstFourCharacters) {
     const Ref<SettingsMenu> menu = launchWithSettings();
-    for (const auto& [value, shown] : {std::pair{0.6666667f, "0.66"}, {0.9f, "0.9"}, {0.00001f, "0"}}) {
+    for (const auto& [value, shown] :
+         {std::pair{0.6666667f, "0.66"}, {0.9f, "0.9"}, {0.0005f, "0.00"}, {0.00001f, "0"}}) {
         menu->sfxSlider->setValue(value);
         menu->updateSfxText();
         EXPECT_EQ(menu->sfxText->text, std::string("Sounds: ") + shown);
@@ -98,6 +101,28 @@ TEST_F(WindowsTest, ATutorialPagesToItsEndAndAnotherStartsOver) {
     EXPECT_EQ(manager->tutorialTitle->text, "Gear");
     game().click("TutorialNext");
     EXPECT_FALSE(Game::isShown("Tutorial"));
+}
+
+TEST_F(WindowsTest, AWindowFadesInOverASecondAndGrowsInHalfOfOneEachTimeItIsShown) {
+    game();
+    const Ref<Object> faded = Object::create("Faded");
+    const Ref<CanvasGroup> group = faded->add<CanvasGroup>();
+    faded->add<UIWindowFadeIn>();
+    const Ref<Object> grown = Object::create("Grown");
+    grown->add<UIWindowFadeIn>()->scaleAnim = true;
+    for (int showing = 0; showing < 2; ++showing) {
+        for (const Ref<Object> window : {faded, grown}) {
+            window->setActive(false);
+            window->setActive(true);
+        }
+        game().wait(0.25f);
+        EXPECT_NEAR(group->alpha, 0.25f, 0.03f);
+        EXPECT_NEAR(grown->localScale().x, 0.75f, 0.03f);
+        EXPECT_EQ(faded->localScale(), Vec3(1));
+        game().wait(1);
+        EXPECT_EQ(group->alpha, 1);
+        EXPECT_EQ(grown->localScale(), Vec3(1, 1, 0));
+    }
 }
 
 TEST_F(WindowsTest, AScreenshotNeverReplacesAnEarlierOne) {

@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <array>
 #include <map>
@@ -19,6 +21,27 @@ constexpr int kBufferSamples = 1024;
 constexpr int kEffectChannels = 24;
 /// One effect started twice within this many milliseconds would only sound twice as loud, and clip.
 constexpr std::uint64_t kShortestRepeat = 25;
+
+/// The system's sound library reports a missing device on the console by itself, in many lines, and would
+/// bury the one line of a failure that follows. Ours says it once, in the log.
+class QuietConsole {
+public:
+    QuietConsole() : console_(::dup(STDERR_FILENO)) {
+        const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (console_ >= 0 && nowhere >= 0) ::dup2(nowhere, STDERR_FILENO);
+        if (nowhere >= 0) ::close(nowhere);
+    }
+    QuietConsole(const QuietConsole&) = delete;
+    QuietConsole& operator=(const QuietConsole&) = delete;
+    ~QuietConsole() {
+        if (console_ < 0) return;
+        ::dup2(console_, STDERR_FILENO);
+        ::close(console_);
+    }
+
+private:
+    int console_;
+};
 
 int mixerVolume(float volume) {
     return roundToInt(clamp01(volume) * MIX_MAX_VOLUME);
@@ -99,12 +122,15 @@ private:
 } // namespace
 
 std::unique_ptr<Speaker> openSpeaker() {
-    const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (hasDriver && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0)
-        return std::make_unique<DeviceSpeaker>();
+    const bool opened = [] {
+        const QuietConsole quiet;
+        return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+               Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0;
+    }();
+    if (opened) return std::make_unique<DeviceSpeaker>();
 
     logWarning("playing without sound: {}", SDL_GetError());
-    if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return std::make_unique<Speaker>();
 }
 

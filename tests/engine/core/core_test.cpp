@@ -1,7 +1,10 @@
 #include "engine/core/enum_names.h"
+#include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/core/random.h"
 #include "engine/core/signal.h"
+#include "engine/storage/files.h"
+#include "support/temporary_folder.h"
 
 #include <gmock/gmock.h>
 
@@ -12,6 +15,7 @@ namespace engine {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 // The numbers are pinned: a seed must give the same map on every compiler, and in every version.
 TEST(Random, RepeatsItsSequenceEverywhere) {
@@ -73,6 +77,29 @@ TEST(Math, EulerAnglesSurviveTheRoundTrip) {
         EXPECT_NEAR(std::abs(glm::dot(fromEuler(toEuler(fromEuler(angles))), fromEuler(angles))), 1, 1e-4);
     }
     EXPECT_NEAR((fromEuler({0, 90, 0}) * Vec3{0, 0, 1}).x, 1, 1e-5);
+}
+
+TEST(Log, KeepsTheNewestLinesInBoundedFilesAndOffTheConsoleUnlessAsked) {
+    const test::TemporaryFolder folder;
+    constexpr std::uintmax_t kMostBytes = 3 << 20;
+    testing::internal::CaptureStderr();
+    openLog(folder / "game.log", false);
+    const std::string filler(200, '.');
+    for (int line = 0; line < 20'000; ++line) logInfo("{} {}", line, filler);
+    logUsageEvent("EnemyTier_2_warrior");
+    openLog({}, false);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+
+    std::uintmax_t bytes = 0;
+    for (const auto& file : std::filesystem::directory_iterator(folder.path())) bytes += file.file_size();
+    EXPECT_LT(bytes, kMostBytes);
+    EXPECT_THAT(readFile(folder / "game.log").value_or(""), HasSubstr("EnemyTier_2_warrior"));
+
+    testing::internal::CaptureStderr();
+    openLog({}, true);
+    logInfo("asked for");
+    openLog({}, false);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "asked for\n");
 }
 
 } // namespace
