@@ -33,13 +33,12 @@ Vec2 regularHexagonsScale(const Lattice& lattice, float width, Vec2 worldScale) 
 void Cellmosaic::CreateCells() {
     engine::rng().reseed(seed());
     settings_.numCells = std::max({numTerritories(), kFewestCells, cellCount()});
-    const float curvature = numCells() > MAX_CELLS_FOR_CURVATURE ? 0 : gridCurvature();
-    const int relaxation = numCells() > MAX_CELLS_FOR_RELAXATION ? 1 : gridRelaxation();
+    const float curvature = goodGridCurvature();
 
     cells = lattice().hasRowsAndColumns()
                 ? createRegularCells(lattice(), curvature)
-                : irregularLayout_.createCells(
-                      {numCells(), relaxation, curvature, voronoiSites(), voronoiSerializationData()});
+                : irregularLayout_.createCells({numCells(), goodGridRelaxation(), curvature, voronoiSites(),
+                                                voronoiSerializationData()});
     CellsFindNeighbours(cells);
     CellsUpdateBounds();
     pending_.recreateCells = false;

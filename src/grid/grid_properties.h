@@ -57,6 +57,9 @@ public:
     /// How many cells the settings ask for.
     int cellCount() const;
     bool hasBakedVoronoi() const { return !settings_.voronoiSerializationData.empty(); }
+    /// The settings as generation applies them: on many cells, relaxing and curving cost more than they show.
+    int goodGridRelaxation() const { return numCells() > MAX_CELLS_FOR_RELAXATION ? 1 : gridRelaxation(); }
+    float goodGridCurvature() const { return numCells() > MAX_CELLS_FOR_CURVATURE ? 0 : gridCurvature(); }
 
     // Territories
     int numTerritories() const { return settings_.numTerritories; }
