@@ -125,8 +125,12 @@ IPathFinder& Cellmosaic::ComputeRouteMatrix() {
 }
 
 void Cellmosaic::ComputeClearance(int cellGroupMask) {
-    if (std::exchange(paths_.clearanceCellGroupMask, cellGroupMask) != cellGroupMask)
-        computeClearances(cells, rowCount(), columnCount(), cellGroupMask);
+    if (std::exchange(paths_.clearanceCellGroupMask, cellGroupMask) == cellGroupMask &&
+        paths_.clearanceRevision == watchedRevision)
+        return;
+    computeClearances(cells, rowCount(), columnCount(), cellGroupMask);
+    // Taken after the work, which changes watched fields itself.
+    paths_.clearanceRevision = watchedRevision;
 }
 
 } // namespace Mosa

@@ -199,6 +199,12 @@ TEST_F(FindPathTest, ClearancesFollowEditsWhateverWasSearchedBetween) {
     EXPECT_THAT(pathWithRoom(90, 55), IsEmpty());
     grid->CellSetCanCross(84, true);
     EXPECT_THAT(pathWithRoom(90, 55), ::testing::Not(IsEmpty()));
+
+    // The fields themselves, which no operation hears of.
+    grid->cellAt(84)->canCross = false;
+    EXPECT_THAT(pathWithRoom(90, 55), IsEmpty());
+    grid->cellAt(84)->canCross = true;
+    EXPECT_THAT(pathWithRoom(90, 55), ::testing::Not(IsEmpty()));
 }
 
 TEST_F(FindPathTest, SeesEveryChangeMadeSinceTheLastSearch) {
