@@ -36,6 +36,7 @@ void Cellmosaic::CreateCells() {
     const float curvature = numCells() > MAX_CELLS_FOR_CURVATURE ? 0 : gridCurvature();
     const int relaxation = numCells() > MAX_CELLS_FOR_RELAXATION ? 1 : gridRelaxation();
 
+    cellsLattice_ = lattice();
     cells = lattice().hasRowsAndColumns()
                 ? createRegularCells(lattice(), curvature)
                 : irregularLayout_.createCells(

@@ -230,8 +230,14 @@ TEST_F(FindPathTest, FollowsANewShapeOfAsManyCells) {
     step();
     EXPECT_THAT(grid->FindPath(0, 4), ElementsAre(4));
 
+    grid->SetDimensions(4, 6);
+    EXPECT_THAT(grid->FindPath(0, 4), ElementsAre(4))
+        << "the old cells keep their shape until the end of the frame";
+    step();
+    EXPECT_THAT(grid->FindPath(0, 4), ElementsAre(1, 2, 3, 4));
+
     grid->SetDimensions(20, 20);
-    EXPECT_THAT(grid->FindPath(0, 4), ElementsAre(4)) << "the old cells last until the end of the frame";
+    EXPECT_THAT(grid->FindPath(0, 6), ElementsAre(6)) << "and their number";
     step();
     EXPECT_EQ(grid->FindPath(0, 399).size(), 19u);
 }
