@@ -772,6 +772,8 @@ private:
     PointerTracker pointer_{*this};
     Ref<RectangleSelection> rectangleSelection_;
     PathState paths_;
+    /// What the cells were made for. New settings leave them as they are until the end of the frame.
+    Lattice cellsLattice_;
     DisposalManager disposalManager_;
 };
 

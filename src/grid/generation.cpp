@@ -35,6 +35,7 @@ void Cellmosaic::CreateCells() {
     settings_.numCells = std::max({numTerritories(), kFewestCells, cellCount()});
     const float curvature = goodGridCurvature();
 
+    cellsLattice_ = lattice();
     cells = lattice().hasRowsAndColumns()
                 ? createRegularCells(lattice(), curvature)
                 : irregularLayout_.createCells({numCells(), goodGridRelaxation(), curvature, voronoiSites(),

@@ -50,7 +50,6 @@ CellType shapeOf(const Lattice& lattice) {
 }
 
 std::unique_ptr<IPathFinder> createFinder(const CellList& cells, const Lattice& lattice) {
-    // While new dimensions wait for the end of the frame, only the cells know who is next to whom.
     if (!lattice.hasRowsAndColumns() || lattice.rows * lattice.columns != engine::countOf(cells))
         return std::make_unique<PathFinderFastIrregular>(&cells);
     if (std::has_single_bit(static_cast<unsigned>(lattice.columns)))
@@ -92,7 +91,7 @@ int Cellmosaic::FindPath(int cellIndexStart, int cellIndexEnd, std::vector<int>&
     if (OnPathFindingCrossCell)
         finder.OnCellCross = [this](int cellIndex) { return FindRoutePositionValidator(cellIndex); };
 
-    if (const std::vector<int>* path = finder.FindPath(*start, *end, totalCost, evenLayout()))
+    if (const std::vector<int>* path = finder.FindPath(*start, *end, totalCost, cellsLattice_.evenLayout))
         cellIndices = *path;
     return engine::countOf(cellIndices);
 }
@@ -110,11 +109,11 @@ float Cellmosaic::FindRoutePositionValidator(int cellIndex) {
 }
 
 IPathFinder& Cellmosaic::ComputeRouteMatrix() {
-    if (!paths_.finder || paths_.finderLattice != lattice() ||
+    if (!paths_.finder || paths_.finderLattice != cellsLattice_ ||
         paths_.finderCellCount != engine::countOf(cells)) {
-        paths_.finder = createFinder(cells, lattice());
-        paths_.finder->CellShape = shapeOf(lattice());
-        paths_.finderLattice = lattice();
+        paths_.finder = createFinder(cells, cellsLattice_);
+        paths_.finder->CellShape = shapeOf(cellsLattice_);
+        paths_.finderLattice = cellsLattice_;
         paths_.finderCellCount = engine::countOf(cells);
     }
     if (std::exchange(pending_.needRefreshRouteMatrix, false)) {
@@ -125,8 +124,12 @@ IPathFinder& Cellmosaic::ComputeRouteMatrix() {
 }
 
 void Cellmosaic::ComputeClearance(int cellGroupMask) {
-    if (std::exchange(paths_.clearanceCellGroupMask, cellGroupMask) != cellGroupMask)
-        computeClearances(cells, rowCount(), columnCount(), cellGroupMask);
+    if (std::exchange(paths_.clearanceCellGroupMask, cellGroupMask) == cellGroupMask &&
+        paths_.clearanceRevision == watchedRevision)
+        return;
+    computeClearances(cells, rowCount(), columnCount(), cellGroupMask);
+    // Taken after the work, which changes watched fields itself.
+    paths_.clearanceRevision = watchedRevision;
 }
 
 } // namespace Mosa

@@ -2,6 +2,7 @@
 
 #include "grid/lattice.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -25,6 +26,8 @@ struct PathState {
 
     /// The mask that the cells' clearances hold for; none while they are stale.
     std::optional<int> clearanceCellGroupMask;
+    /// `watchedRevision` when they were worked out: a cell's fields may also be set directly.
+    std::uint64_t clearanceRevision = 0;
 
     /// A cell whose `iteration` equals this is known to be in reach, or in sight, in the present query.
     int cellIteration = 0;

@@ -49,6 +49,15 @@ public:
             siftDown(position, std::move(items_[position]));
     }
 
+    /// -1 when the element at `i` goes before that at `j`, 1 when after, 0 when either may.
+    int OnCompare(std::size_t i, std::size_t j) const {
+        if (less_(items_[i], items_[j])) return -1;
+        return less_(items_[j], items_[i]) ? 1 : 0;
+    }
+
+    /// Leaves the order to the caller, who must mend it with `Update`.
+    void SwapElements(std::size_t i, std::size_t j) { std::swap(items_[i], items_[j]); }
+
     /// Removes the first element that is neither less nor greater than `item`, if there is one.
     void RemoveLocation(const T& item) {
         const auto found = std::ranges::find_if(

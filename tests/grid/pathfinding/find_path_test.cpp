@@ -199,6 +199,12 @@ TEST_F(FindPathTest, ClearancesFollowEditsWhateverWasSearchedBetween) {
     EXPECT_THAT(pathWithRoom(90, 55), IsEmpty());
     grid->CellSetCanCross(84, true);
     EXPECT_THAT(pathWithRoom(90, 55), ::testing::Not(IsEmpty()));
+
+    // The fields themselves, which no operation hears of.
+    grid->cellAt(84)->canCross = false;
+    EXPECT_THAT(pathWithRoom(90, 55), IsEmpty());
+    grid->cellAt(84)->canCross = true;
+    EXPECT_THAT(pathWithRoom(90, 55), ::testing::Not(IsEmpty()));
 }
 
 TEST_F(FindPathTest, SeesEveryChangeMadeSinceTheLastSearch) {
@@ -224,8 +230,14 @@ TEST_F(FindPathTest, FollowsANewShapeOfAsManyCells) {
     step();
     EXPECT_THAT(grid->FindPath(0, 4), ElementsAre(4));
 
+    grid->SetDimensions(4, 6);
+    EXPECT_THAT(grid->FindPath(0, 4), ElementsAre(4))
+        << "the old cells keep their shape until the end of the frame";
+    step();
+    EXPECT_THAT(grid->FindPath(0, 4), ElementsAre(1, 2, 3, 4));
+
     grid->SetDimensions(20, 20);
-    EXPECT_THAT(grid->FindPath(0, 4), ElementsAre(4)) << "the old cells last until the end of the frame";
+    EXPECT_THAT(grid->FindPath(0, 6), ElementsAre(6)) << "and their number";
     step();
     EXPECT_EQ(grid->FindPath(0, 399).size(), 19u);
 }

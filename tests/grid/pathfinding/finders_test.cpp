@@ -28,6 +28,9 @@ TEST(PriorityQueue, GivesTheLeastFirstThroughGrowthEditsAndEqualKeys) {
         queue.RemoveLocation(queue[position + 1]);
     }
     queue.RemoveLocation(-1);
+    queue.SwapElements(0, 2);
+    EXPECT_EQ(queue.OnCompare(2, 0), queue[2] == queue[0] ? 0 : -1);
+    queue.Update(0);
 
     ASSERT_EQ(queue.Count(), expected.size());
     for (const int least : expected) {
