@@ -8,6 +8,7 @@
 #include "tiles/card_texts.h"
 #include "tiles/fill.h"
 
+#include <array>
 #include <set>
 
 namespace vell::test {
@@ -136,9 +137,48 @@ Facts factsOf(const SkillTile& skill, bool isCard) {
     return facts;
 }
 
-void expectTrue(const std::string& text, const SkillTile& skill, bool isCard = false) {
+/// How a language names the kinds of damage and the reach of an attack.
+struct Wording {
+    std::array<std::string_view, 3> kinds;
+    std::array<std::string_view, 2> everyone;
+    std::array<std::string_view, 2> random;
+};
+
+const Wording& wordingOf(languageSetting language) {
+    static const Wording english{{"physical damage", "magical damage", "pure damage"},
+                                 {"every enemy", "every foe"},
+                                 {"random enemy", "random foe"}};
+    static const Wording chinese{
+        {"物理伤害", "魔法伤害", "纯粹伤害"}, {"所有敌人", "敌方全体"}, {"随机敌人", "敌方随机单位"}};
+    return language == languageSetting::chinese ? chinese : english;
+}
+
+bool mentions(std::string_view text, const auto& phrases) {
+    return std::ranges::any_of(phrases,
+                               [text](std::string_view phrase) { return text.find(phrase) != text.npos; });
+}
+
+/// An attack's text names the kind of damage that it deals, and no other, and whom it strikes.
+void expectKindAndReach(const std::string& text, const SkillTile& skill, languageSetting language) {
+    if (!skill.castOnEnemy && !skill.castOnEnemies && !skill.castOnRandomEnemy) return;
+    const int kind = skill.pure ? 2 : skill.physical ? 0 : skill.magical ? 1 : -1;
+    if (kind < 0) return;
+    const Wording& wording = wordingOf(language);
+    for (int other = 0; other < countOf(wording.kinds); ++other) {
+        EXPECT_EQ(mentions(text, std::array{wording.kinds[other]}), other == kind)
+            << "damage as \"" << wording.kinds[other] << "\" in: " << text;
+    }
+    EXPECT_EQ(mentions(text, wording.everyone), skill.castOnEnemies || skill.splits)
+        << "whether it hits everyone, in: " << text;
+    EXPECT_EQ(mentions(text, wording.random), skill.castOnRandomEnemy)
+        << "whether it picks its target, in: " << text;
+}
+
+void expectTrue(const std::string& text, const SkillTile& skill, languageSetting language,
+                bool isCard = false) {
     SCOPED_TRACE(skill.skillName);
     factsOf(skill, isCard).expectIn(text);
+    expectKindAndReach(text, skill, language);
     for (const auto& list : {skill.statusEffectsList, skill.statusEffectGiven}) {
         for (const StatusEffect* status : list)
             EXPECT_NE(text.find(translated(status->ID, STATUSTITLE)), std::string::npos)
@@ -152,17 +192,18 @@ protected:
 };
 
 TEST_P(TrueTexts, OfSkills) {
+    const languageSetting language = GetParam();
     for (const SkillTile* card : loadPlayerSkills()) {
-        expectTrue(translated(card->ID, CARD), *card, /*isCard=*/true);
-        expectTrue(translated(card->ID, CARDUPG), *card->skillUpgrade, /*isCard=*/true);
+        expectTrue(translated(card->ID, CARD), *card, language, /*isCard=*/true);
+        expectTrue(translated(card->ID, CARDUPG), *card->skillUpgrade, language, /*isCard=*/true);
     }
     for (const SkillTile* skill :
          allIn<SkillTile>({folder::kAllySkills, "SkillTiles/AllyUpgrades", folder::kEnemySkills}))
-        expectTrue(unitSkillTexts(*skill, skill->isEnemySkill).description, *skill);
+        expectTrue(unitSkillTexts(*skill, skill->isEnemySkill).description, *skill, language);
     for (const SkillTile* skill : getResources<SkillTile>(folder::kWeaponSkills))
         expectTrue(
             withMarkers(translated(skill->ID, WPNSKILLDESC), {.ddd = std::to_string(skill->baseHealingAmt)}),
-            *skill);
+            *skill, language);
 }
 
 TEST_P(TrueTexts, OfStatuses) {
@@ -176,11 +217,12 @@ TEST_P(TrueTexts, OfStatuses) {
 TEST_P(TrueTexts, OfArtifacts) {
     for (const Artifact* artifact : artifacts()) {
         // Most of an artifact's numbers are fixed in the rules; its translation must still agree on them.
-        Facts facts{.required = numbersIn(artifact->description)};
+        Facts facts;
         for (const StatusEffect* status : artifact->statusGivenToPlayer) {
-            facts.required = factsOf(*status).required;
+            facts.required.merge(factsOf(*status).required);
             facts.allow(factsOf(*status).allowed);
         }
+        if (artifact->statusGivenToPlayer.empty()) facts.required = numbersIn(artifact->description);
         facts.expectIn(translated(artifact->localizationID, ARTIFACTDESC));
     }
 }
