@@ -3,8 +3,10 @@
 #include "combat/enemy_manager.h"
 #include "content/content_test.h"
 #include "engine/core/enum_names.h"
+#include "run/findable_cards.h"
 #include "run/hero_tuning.h"
 #include "run/skill_node.h"
+#include "run/unlocks.h"
 #include "scenes/fight/effect.h"
 #include "services/run_data.h"
 #include "services/tutorial_manager.h"
@@ -14,6 +16,8 @@
 #include "worldmap/map_shape.h"
 #include "worldmap/random_event.h"
 #include "worldmap/story_creator.h"
+
+#include <fmt/ranges.h>
 
 #include <set>
 
@@ -132,6 +136,43 @@ TEST_F(Definitions, EnemiesStandAtTheirIDsAndCanAlwaysAct) {
     EXPECT_EQ(bosses, (std::set{kindOf(enemyType::illusionist).templateIndex, enemyTemplate::kPhoenix}));
 }
 
+TEST_F(Definitions, CardsThatTheRulesNameAreWhatTheyExpect) {
+    const std::vector<SkillTile*> cards = loadPlayerSkills();
+    // Artifacts put these two straight into the grid.
+    const SkillTile& sword = *cards.at(0);
+    EXPECT_TRUE(sword.physical && sword.castOnEnemy && !sword.isModifier() && sword.manaCost == 0);
+    EXPECT_TRUE(sword.statusEffectsList.empty() && sword.abilities.empty());
+    EXPECT_TRUE(cards.at(10)->isModifier() && cards.at(10)->random);
+
+    const SkillTile& curse = *cards.at(kCurseCard);
+    EXPECT_EQ(curse.baseAtkDmg + curse.baseHealingAmt, 0) << "events give it as a burden";
+    EXPECT_FALSE(curse.isModifier() || curse.castOnEnemy || curse.castOnEnemies || curse.castOnRandomEnemy);
+    EXPECT_TRUE(curse.exhaustable);
+
+    forgetUnlocks(UnlockList::DeckEditCards);
+    storeDefaultUnlocks(UnlockList::DeckEditCards);
+    loadUnlocks(UnlockList::DeckEditCards);
+    const std::set<int> firstCards(RunData::UnlockedDeckEditSkills.begin(),
+                                   RunData::UnlockedDeckEditSkills.end());
+    EXPECT_FALSE(firstCards.contains(kCurseCard));
+    for (const std::vector<int>& deck :
+         {HeroTuning::load().warriorStartDeck, HeroTuning::load().mageStartDeck}) {
+        SCOPED_TRACE(fmt::format("deck {}", fmt::join(deck, " ")));
+        for (const int id : deck) EXPECT_TRUE(firstCards.contains(id)) << id;
+        // The first fight shows what the grid is for: a card that changes another in the same deck.
+        const auto changes = [](const SkillTile& modifier, const SkillTile& card) {
+            return !card.isModifier() &&
+                   ((modifier.findPhysical && card.physical) || (modifier.findMagical && card.magical) ||
+                    (modifier.findBuff && card.buff));
+        };
+        EXPECT_TRUE(std::ranges::any_of(deck, [&](int modifier) {
+            return cards.at(modifier)->isModifier() && std::ranges::any_of(deck, [&](int card) {
+                       return changes(*cards.at(modifier), *cards.at(card));
+                   });
+        }));
+    }
+}
+
 TEST_F(Definitions, KeepClearOfTheRulesPitfalls) {
     for (const SkillTile* skill : skills()) {
         const bool onOwnSide =
@@ -141,7 +182,9 @@ TEST_F(Definitions, KeepClearOfTheRulesPitfalls) {
     }
     for (const SkillTile* skill : getResources<SkillTile>(folder::kWeaponSkills)) {
         EXPECT_FALSE(skill->physical || skill->exhaustable || skill->discardAfterPlay ||
-                     skill->instancesWithPosition || skill->dmgModWithPosition != 0)
+                     skill->instancesWithPosition || skill->strongerWithEarlyPosition ||
+                     skill->strongerWithLaterPosition || skill->strongerWithLowerPosition ||
+                     skill->dmgModWithPosition != 0)
             << skill->skillName << " is played from no cell";
     }
     EXPECT_LT(resources().load<Unit>("Units/phoenix_egg")->HpMax * 11 / 10, 999)
