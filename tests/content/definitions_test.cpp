@@ -247,6 +247,13 @@ TEST_F(Definitions, UseEveryRuleOfStatuses) {
     using enum statusType;
     expectAllUsed(types, {damageReturnPhys, damageReturnMag, manaBurn, addRawDamage, addStats});
     expectAllUsed(innateTypes);
+
+    for (const auto& [name, flag] : {std::pair{"dmgEnemiesPerTurn", &StatusEffect::dmgEnemiesPerTurn},
+                                     {"barrierRenews", &StatusEffect::barrierRenews},
+                                     {"dmgAsPercentMaxHP", &StatusEffect::dmgAsPercentMaxHP},
+                                     {"highestAttributeAsDmg", &StatusEffect::highestAttributeAsDmg},
+                                     {"lowestAttributeAsDmg", &StatusEffect::lowestAttributeAsDmg}})
+        EXPECT_TRUE(std::ranges::any_of(given, std::mem_fn(flag))) << name;
 }
 
 TEST_F(Definitions, UseEveryArtifactEffectAndKindOfEvent) {
