@@ -101,6 +101,11 @@ TEST_F(Definitions, ComeInFullNumbersWithoutGaps) {
     EXPECT_EQ(getResources<PlayerStory>("Stories").size(), 6u);
     for (const char* pictures : {"Equipment/Helm", "Equipment/Chest", "Equipment/Wpn"})
         EXPECT_EQ(getResources<Sprite>(pictures).size(), 10u) << pictures;
+    std::set<allySkillType> allyClasses;
+    for (const SkillTile* skill : getResources<SkillTile>(folder::kAllySkills))
+        allyClasses.insert(skill->allyClassSkill);
+    EXPECT_EQ(allyClasses, (std::set{allySkillType::any, allySkillType::warrior, allySkillType::mage}))
+        << "recruits of either class have skills of their own, and some to share";
     EXPECT_EQ(HeroTuning::load().warriorStartDeck.size(), 5u);
     EXPECT_EQ(HeroTuning::load().mageStartDeck.size(), 5u);
 }
