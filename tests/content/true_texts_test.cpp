@@ -1,6 +1,7 @@
 /// Tuning must not make a text lie: it states the numbers of its definition, and no others.
 
 #include "combat/ability_on_cast.h"
+#include "combat/unit.h"
 #include "content/content_test.h"
 #include "engine/core/enum_names.h"
 #include "engine/text/markup.h"
@@ -174,6 +175,14 @@ void expectKindAndReach(const std::string& text, const SkillTile& skill, languag
         << "whether it picks its target, in: " << text;
 }
 
+std::string nameOf(const Prefab* creature) {
+    for (const std::string& path : resources().definitionPaths("Units")) {
+        if (resources().prefab(path) == creature)
+            return translated(resources().load<Unit>(path)->ID, ENEMYNAME);
+    }
+    return "a unit of no template";
+}
+
 void expectTrue(const std::string& text, const SkillTile& skill, languageSetting language,
                 bool isCard = false) {
     SCOPED_TRACE(skill.skillName);
@@ -184,6 +193,10 @@ void expectTrue(const std::string& text, const SkillTile& skill, languageSetting
             EXPECT_NE(text.find(translated(status->ID, STATUSTITLE)), std::string::npos)
                 << status->statusName;
     }
+    // An illusion is named after its caster, and the text says "a double".
+    for (const Prefab* creature : skill.summonsCreature ? skill.summons : std::vector<const Prefab*>{})
+        EXPECT_NE(text.find(nameOf(creature)), std::string::npos)
+            << nameOf(creature) << " is not in: " << text;
 }
 
 class TrueTexts : public ContentTest, public ::testing::WithParamInterface<languageSetting> {
