@@ -19,6 +19,7 @@
 
 #include <fmt/ranges.h>
 
+#include <numeric>
 #include <set>
 
 namespace vell::test {
@@ -108,6 +109,20 @@ TEST_F(Definitions, ComeInFullNumbersWithoutGaps) {
         << "recruits of either class have skills of their own, and some to share";
     EXPECT_EQ(HeroTuning::load().warriorStartDeck.size(), 5u);
     EXPECT_EQ(HeroTuning::load().mageStartDeck.size(), 5u);
+}
+
+TEST_F(Definitions, EveryTutorialHasPagesAndEachPageItsOwnText) {
+    const Tutorials& all = *getResources<Tutorials>("Tutorials").at(0);
+    std::vector<int> rows;
+    for (const Tutorial* pages : {&all.showUsingTiles, &all.showCards, &all.showGears, &all.showCompass,
+                                  &all.showModifierTiles, &all.showChangeEnemies, &all.showSwapTiles}) {
+        EXPECT_FALSE(pages->empty());
+        for (const TutorialStep& page : *pages) rows.push_back(page.stepID);
+    }
+    std::ranges::sort(rows);
+    std::vector<int> eachOnce(rows.size());
+    std::iota(eachOnce.begin(), eachOnce.end(), 0);
+    EXPECT_EQ(rows, eachOnce);
 }
 
 TEST_F(Definitions, EveryCardAndAllySkillHasOneUpgradeWithItsID) {
