@@ -225,6 +225,14 @@ TEST_P(TrueTexts, OfStatuses) {
         if (shown.statusFromWpn) shown.duration = shown.statusFromWpn->duration;
         factsOf(*status).expectIn(statusSummary(shown));
     }
+    // The tooltip and the status bar fill these two markers with different numbers.
+    for (const char* folder : {"StatusEffects/Buffs", "StatusEffects/Debuffs", "StatusEffects/Innate"}) {
+        for (const StatusEffect* status : getResources<StatusEffect>(folder)) {
+            const std::string text = translated(status->ID, STATUS);
+            EXPECT_EQ(text.find("CCC"), std::string::npos) << text;
+            EXPECT_EQ(text.find("DDD"), std::string::npos) << text;
+        }
+    }
 }
 
 TEST_P(TrueTexts, OfArtifacts) {
