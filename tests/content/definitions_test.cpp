@@ -111,6 +111,16 @@ TEST_F(Definitions, ComeInFullNumbersWithoutGaps) {
     EXPECT_EQ(HeroTuning::load().mageStartDeck.size(), 5u);
 }
 
+TEST_F(Definitions, MapsKeepTheirFirstRowAndColumnUnderWater) {
+    // The map seeks its first land from column 1 and row 1 on, so land before them would lie behind the
+    // start.
+    for (const MapShape* shape : getResources<MapShape>("Maps")) {
+        for (int row = 0; row < MapShape::kRows; ++row) EXPECT_FALSE(shape->isLand(row, 0)) << "row " << row;
+        for (int column = 0; column < MapShape::kColumns; ++column)
+            EXPECT_FALSE(shape->isLand(0, column)) << "column " << column;
+    }
+}
+
 TEST_F(Definitions, EveryTutorialHasPagesAndEachPageItsOwnText) {
     const Tutorials& all = *getResources<Tutorials>("Tutorials").at(0);
     std::vector<int> rows;
