@@ -13,6 +13,9 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools" / "bake"))
 import sound
 from job import BakeError
 
+SHORTEST_MUSIC_SECONDS = 40
+FEWEST_VOICES = 3
+
 TWO_SECOND_BARS = "X:1\nT:Test\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\n"
 
 
@@ -65,6 +68,15 @@ class SoundTest(unittest.TestCase):
         for name, text in faults.items():
             with self.subTest(name), self.assertRaisesRegex(BakeError, name):
                 bake(name, text)
+
+    def test_every_piece_of_music_is_long_and_full_enough_to_loop_unnoticed(self):
+        pieces = sorted((Path(__file__).resolve().parents[2] / "data" / "sound" / "Music").glob("*.abc"))
+        self.assertTrue(pieces)
+        for piece in pieces:
+            with self.subTest(piece.name), tempfile.TemporaryDirectory() as scratch:
+                song = sound._compile(piece.read_text(encoding="utf-8"), Path(scratch))
+                self.assertGreaterEqual(song.seconds, SHORTEST_MUSIC_SECONDS)
+                self.assertGreaterEqual(len(song.voice_bars), FEWEST_VOICES)
 
 
 if __name__ == "__main__":

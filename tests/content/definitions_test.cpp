@@ -3,8 +3,10 @@
 #include "combat/enemy_manager.h"
 #include "content/content_test.h"
 #include "engine/core/enum_names.h"
+#include "run/findable_cards.h"
 #include "run/hero_tuning.h"
 #include "run/skill_node.h"
+#include "run/unlocks.h"
 #include "scenes/fight/effect.h"
 #include "services/run_data.h"
 #include "services/tutorial_manager.h"
@@ -15,6 +17,9 @@
 #include "worldmap/random_event.h"
 #include "worldmap/story_creator.h"
 
+#include <fmt/ranges.h>
+
+#include <numeric>
 #include <set>
 
 namespace vell::test {
@@ -97,8 +102,37 @@ TEST_F(Definitions, ComeInFullNumbersWithoutGaps) {
     EXPECT_EQ(getResources<PlayerStory>("Stories").size(), 6u);
     for (const char* pictures : {"Equipment/Helm", "Equipment/Chest", "Equipment/Wpn"})
         EXPECT_EQ(getResources<Sprite>(pictures).size(), 10u) << pictures;
+    std::set<allySkillType> allyClasses;
+    for (const SkillTile* skill : getResources<SkillTile>(folder::kAllySkills))
+        allyClasses.insert(skill->allyClassSkill);
+    EXPECT_EQ(allyClasses, (std::set{allySkillType::any, allySkillType::warrior, allySkillType::mage}))
+        << "recruits of either class have skills of their own, and some to share";
     EXPECT_EQ(HeroTuning::load().warriorStartDeck.size(), 5u);
     EXPECT_EQ(HeroTuning::load().mageStartDeck.size(), 5u);
+}
+
+TEST_F(Definitions, MapsKeepTheirFirstRowAndColumnUnderWater) {
+    // The map seeks its first land from column 1 and row 1 on, so land before them would lie behind the
+    // start.
+    for (const MapShape* shape : getResources<MapShape>("Maps")) {
+        for (int row = 0; row < MapShape::kRows; ++row) EXPECT_FALSE(shape->isLand(row, 0)) << "row " << row;
+        for (int column = 0; column < MapShape::kColumns; ++column)
+            EXPECT_FALSE(shape->isLand(0, column)) << "column " << column;
+    }
+}
+
+TEST_F(Definitions, EveryTutorialHasPagesAndEachPageItsOwnText) {
+    const Tutorials& all = *getResources<Tutorials>("Tutorials").at(0);
+    std::vector<int> rows;
+    for (const Tutorial* pages : {&all.showUsingTiles, &all.showCards, &all.showGears, &all.showCompass,
+                                  &all.showModifierTiles, &all.showChangeEnemies, &all.showSwapTiles}) {
+        EXPECT_FALSE(pages->empty());
+        for (const TutorialStep& page : *pages) rows.push_back(page.stepID);
+    }
+    std::ranges::sort(rows);
+    std::vector<int> eachOnce(rows.size());
+    std::iota(eachOnce.begin(), eachOnce.end(), 0);
+    EXPECT_EQ(rows, eachOnce);
 }
 
 TEST_F(Definitions, EveryCardAndAllySkillHasOneUpgradeWithItsID) {
@@ -132,6 +166,43 @@ TEST_F(Definitions, EnemiesStandAtTheirIDsAndCanAlwaysAct) {
     EXPECT_EQ(bosses, (std::set{kindOf(enemyType::illusionist).templateIndex, enemyTemplate::kPhoenix}));
 }
 
+TEST_F(Definitions, CardsThatTheRulesNameAreWhatTheyExpect) {
+    const std::vector<SkillTile*> cards = loadPlayerSkills();
+    // Artifacts put these two straight into the grid.
+    const SkillTile& sword = *cards.at(0);
+    EXPECT_TRUE(sword.physical && sword.castOnEnemy && !sword.isModifier() && sword.manaCost == 0);
+    EXPECT_TRUE(sword.statusEffectsList.empty() && sword.abilities.empty());
+    EXPECT_TRUE(cards.at(10)->isModifier() && cards.at(10)->random);
+
+    const SkillTile& curse = *cards.at(kCurseCard);
+    EXPECT_EQ(curse.baseAtkDmg + curse.baseHealingAmt, 0) << "events give it as a burden";
+    EXPECT_FALSE(curse.isModifier() || curse.castOnEnemy || curse.castOnEnemies || curse.castOnRandomEnemy);
+    EXPECT_TRUE(curse.exhaustable);
+
+    forgetUnlocks(UnlockList::DeckEditCards);
+    storeDefaultUnlocks(UnlockList::DeckEditCards);
+    loadUnlocks(UnlockList::DeckEditCards);
+    const std::set<int> firstCards(RunData::UnlockedDeckEditSkills.begin(),
+                                   RunData::UnlockedDeckEditSkills.end());
+    EXPECT_FALSE(firstCards.contains(kCurseCard));
+    for (const std::vector<int>& deck :
+         {HeroTuning::load().warriorStartDeck, HeroTuning::load().mageStartDeck}) {
+        SCOPED_TRACE(fmt::format("deck {}", fmt::join(deck, " ")));
+        for (const int id : deck) EXPECT_TRUE(firstCards.contains(id)) << id;
+        // The first fight shows what the grid is for: a card that changes another in the same deck.
+        const auto changes = [](const SkillTile& modifier, const SkillTile& card) {
+            return !card.isModifier() &&
+                   ((modifier.findPhysical && card.physical) || (modifier.findMagical && card.magical) ||
+                    (modifier.findBuff && card.buff));
+        };
+        EXPECT_TRUE(std::ranges::any_of(deck, [&](int modifier) {
+            return cards.at(modifier)->isModifier() && std::ranges::any_of(deck, [&](int card) {
+                       return changes(*cards.at(modifier), *cards.at(card));
+                   });
+        }));
+    }
+}
+
 TEST_F(Definitions, KeepClearOfTheRulesPitfalls) {
     for (const SkillTile* skill : skills()) {
         const bool onOwnSide =
@@ -141,7 +212,9 @@ TEST_F(Definitions, KeepClearOfTheRulesPitfalls) {
     }
     for (const SkillTile* skill : getResources<SkillTile>(folder::kWeaponSkills)) {
         EXPECT_FALSE(skill->physical || skill->exhaustable || skill->discardAfterPlay ||
-                     skill->instancesWithPosition || skill->dmgModWithPosition != 0)
+                     skill->instancesWithPosition || skill->strongerWithEarlyPosition ||
+                     skill->strongerWithLaterPosition || skill->strongerWithLowerPosition ||
+                     skill->dmgModWithPosition != 0)
             << skill->skillName << " is played from no cell";
     }
     EXPECT_LT(resources().load<Unit>("Units/phoenix_egg")->HpMax * 11 / 10, 999)
@@ -204,6 +277,13 @@ TEST_F(Definitions, UseEveryRuleOfStatuses) {
     using enum statusType;
     expectAllUsed(types, {damageReturnPhys, damageReturnMag, manaBurn, addRawDamage, addStats});
     expectAllUsed(innateTypes);
+
+    for (const auto& [name, flag] : {std::pair{"dmgEnemiesPerTurn", &StatusEffect::dmgEnemiesPerTurn},
+                                     {"barrierRenews", &StatusEffect::barrierRenews},
+                                     {"dmgAsPercentMaxHP", &StatusEffect::dmgAsPercentMaxHP},
+                                     {"highestAttributeAsDmg", &StatusEffect::highestAttributeAsDmg},
+                                     {"lowestAttributeAsDmg", &StatusEffect::lowestAttributeAsDmg}})
+        EXPECT_TRUE(std::ranges::any_of(given, std::mem_fn(flag))) << name;
 }
 
 TEST_F(Definitions, UseEveryArtifactEffectAndKindOfEvent) {

@@ -132,8 +132,15 @@ TEST_F(Tables, UseOnlyCharactersThatTheFontsHave) {
 }
 
 TEST_F(Tables, AgreeWithTheEnglishThatDefinitionsCarry) {
-    for (const SkillTile* card : loadPlayerSkills())
-        EXPECT_EQ(card->skillName, translated(card->ID, CARDTITLE));
+    for (const auto& [name, title] : {std::pair{folder::kCards, CARDTITLE},
+                                      {folder::kAllySkills, ALLYATKTITLE},
+                                      {folder::kEnemySkills, ENEMYATKTITLE},
+                                      {folder::kWeaponSkills, WPNSKILLTITLE}}) {
+        for (const SkillTile* skill : getResources<SkillTile>(name))
+            EXPECT_EQ(skill->skillName, translated(skill->ID, title)) << name;
+    }
+    for (const StatusEffect* status : statuses())
+        EXPECT_EQ(status->statusName, translated(status->ID, STATUSTITLE));
     for (const Unit* unit : getResources<Unit>("Units"))
         EXPECT_EQ(unit->unitName, translated(unit->ID, ENEMYNAME));
     for (const Artifact* artifact : artifacts()) {

@@ -1,6 +1,7 @@
 /// Tuning must not make a text lie: it states the numbers of its definition, and no others.
 
 #include "combat/ability_on_cast.h"
+#include "combat/unit.h"
 #include "content/content_test.h"
 #include "engine/core/enum_names.h"
 #include "engine/text/markup.h"
@@ -8,6 +9,7 @@
 #include "tiles/card_texts.h"
 #include "tiles/fill.h"
 
+#include <array>
 #include <set>
 
 namespace vell::test {
@@ -136,14 +138,65 @@ Facts factsOf(const SkillTile& skill, bool isCard) {
     return facts;
 }
 
-void expectTrue(const std::string& text, const SkillTile& skill, bool isCard = false) {
+/// How a language names the kinds of damage and the reach of an attack.
+struct Wording {
+    std::array<std::string_view, 3> kinds;
+    std::array<std::string_view, 2> everyone;
+    std::array<std::string_view, 2> random;
+};
+
+const Wording& wordingOf(languageSetting language) {
+    static const Wording english{{"physical damage", "magical damage", "pure damage"},
+                                 {"every enemy", "every foe"},
+                                 {"random enemy", "random foe"}};
+    static const Wording chinese{
+        {"物理伤害", "魔法伤害", "纯粹伤害"}, {"所有敌人", "敌方全体"}, {"随机敌人", "敌方随机单位"}};
+    return language == languageSetting::chinese ? chinese : english;
+}
+
+bool mentions(std::string_view text, const auto& phrases) {
+    return std::ranges::any_of(phrases,
+                               [text](std::string_view phrase) { return text.find(phrase) != text.npos; });
+}
+
+/// An attack's text names the kind of damage that it deals, and no other, and whom it strikes.
+void expectKindAndReach(const std::string& text, const SkillTile& skill, languageSetting language) {
+    if (!skill.castOnEnemy && !skill.castOnEnemies && !skill.castOnRandomEnemy) return;
+    const int kind = skill.pure ? 2 : skill.physical ? 0 : skill.magical ? 1 : -1;
+    if (kind < 0) return;
+    const Wording& wording = wordingOf(language);
+    for (int other = 0; other < countOf(wording.kinds); ++other) {
+        EXPECT_EQ(mentions(text, std::array{wording.kinds[other]}), other == kind)
+            << "damage as \"" << wording.kinds[other] << "\" in: " << text;
+    }
+    EXPECT_EQ(mentions(text, wording.everyone), skill.castOnEnemies || skill.splits)
+        << "whether it hits everyone, in: " << text;
+    EXPECT_EQ(mentions(text, wording.random), skill.castOnRandomEnemy)
+        << "whether it picks its target, in: " << text;
+}
+
+std::string nameOf(const Prefab* creature) {
+    for (const std::string& path : resources().definitionPaths("Units")) {
+        if (resources().prefab(path) == creature)
+            return translated(resources().load<Unit>(path)->ID, ENEMYNAME);
+    }
+    return "a unit of no template";
+}
+
+void expectTrue(const std::string& text, const SkillTile& skill, languageSetting language,
+                bool isCard = false) {
     SCOPED_TRACE(skill.skillName);
     factsOf(skill, isCard).expectIn(text);
+    expectKindAndReach(text, skill, language);
     for (const auto& list : {skill.statusEffectsList, skill.statusEffectGiven}) {
         for (const StatusEffect* status : list)
             EXPECT_NE(text.find(translated(status->ID, STATUSTITLE)), std::string::npos)
                 << status->statusName;
     }
+    // An illusion is named after its caster, and the text says "a double".
+    for (const Prefab* creature : skill.summonsCreature ? skill.summons : std::vector<const Prefab*>{})
+        EXPECT_NE(text.find(nameOf(creature)), std::string::npos)
+            << nameOf(creature) << " is not in: " << text;
 }
 
 class TrueTexts : public ContentTest, public ::testing::WithParamInterface<languageSetting> {
@@ -152,17 +205,18 @@ protected:
 };
 
 TEST_P(TrueTexts, OfSkills) {
+    const languageSetting language = GetParam();
     for (const SkillTile* card : loadPlayerSkills()) {
-        expectTrue(translated(card->ID, CARD), *card, /*isCard=*/true);
-        expectTrue(translated(card->ID, CARDUPG), *card->skillUpgrade, /*isCard=*/true);
+        expectTrue(translated(card->ID, CARD), *card, language, /*isCard=*/true);
+        expectTrue(translated(card->ID, CARDUPG), *card->skillUpgrade, language, /*isCard=*/true);
     }
     for (const SkillTile* skill :
          allIn<SkillTile>({folder::kAllySkills, "SkillTiles/AllyUpgrades", folder::kEnemySkills}))
-        expectTrue(unitSkillTexts(*skill, skill->isEnemySkill).description, *skill);
+        expectTrue(unitSkillTexts(*skill, skill->isEnemySkill).description, *skill, language);
     for (const SkillTile* skill : getResources<SkillTile>(folder::kWeaponSkills))
         expectTrue(
             withMarkers(translated(skill->ID, WPNSKILLDESC), {.ddd = std::to_string(skill->baseHealingAmt)}),
-            *skill);
+            *skill, language);
 }
 
 TEST_P(TrueTexts, OfStatuses) {
@@ -171,16 +225,25 @@ TEST_P(TrueTexts, OfStatuses) {
         if (shown.statusFromWpn) shown.duration = shown.statusFromWpn->duration;
         factsOf(*status).expectIn(statusSummary(shown));
     }
+    // The tooltip and the status bar fill these two markers with different numbers.
+    for (const char* folder : {"StatusEffects/Buffs", "StatusEffects/Debuffs", "StatusEffects/Innate"}) {
+        for (const StatusEffect* status : getResources<StatusEffect>(folder)) {
+            const std::string text = translated(status->ID, STATUS);
+            EXPECT_EQ(text.find("CCC"), std::string::npos) << text;
+            EXPECT_EQ(text.find("DDD"), std::string::npos) << text;
+        }
+    }
 }
 
 TEST_P(TrueTexts, OfArtifacts) {
     for (const Artifact* artifact : artifacts()) {
         // Most of an artifact's numbers are fixed in the rules; its translation must still agree on them.
-        Facts facts{.required = numbersIn(artifact->description)};
+        Facts facts;
         for (const StatusEffect* status : artifact->statusGivenToPlayer) {
-            facts.required = factsOf(*status).required;
+            facts.required.merge(factsOf(*status).required);
             facts.allow(factsOf(*status).allowed);
         }
+        if (artifact->statusGivenToPlayer.empty()) facts.required = numbersIn(artifact->description);
         facts.expectIn(translated(artifact->localizationID, ARTIFACTDESC));
     }
 }
