@@ -3,6 +3,7 @@
 #include "run/findable_cards.h"
 #include "run/recruit_holder.h"
 #include "run/reward_test.h"
+#include "scenes/theme/card_face.h"
 #include "scenes/theme/recruit_card.h"
 #include "scenes/theme/widgets.h"
 #include "services/tutorial_manager.h"
@@ -67,9 +68,14 @@ TEST_F(RewardWindowTest, TheChosenCardJoinsTheDeckAndOnlyTheFirstBringsTheTutori
         window().closeRewardWindow();
         EXPECT_TRUE(isOpen() && toastSays(ErrorRow::ChooseACard));
 
+        const Ref<Object> panel = window().giveCardChoicesWindow;
+        EXPECT_GT(panel->size().x, 3 * kCardFaceSize.x);
         const Ref<ShopSpellTile> face = window().choosableSpellTiles[1];
         game().click(face->priceBtn);
         EXPECT_THAT(offeredCards(), ElementsAre(face->skillTile->ID));
+        // The panel closes in around the card that is left.
+        game().step();
+        EXPECT_EQ(panel->size().x, window().giveCardRwrd->size().x);
         EXPECT_FALSE(Game::isShown("SkipCards"));
         EXPECT_EQ(inventory().playerCards.back()->skill, face->skillTile);
         EXPECT_EQ(RunData::currentHeroSkillList.back(), face->skillTile->ID);

@@ -13,6 +13,7 @@
 #include "tiles/show_tool_tip.h"
 
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace vell {
@@ -25,6 +26,8 @@ constexpr int kArtifactsOffered = 3;
 constexpr float kOfferWidth = 232;
 constexpr float kOfferGap = 24;
 constexpr Place kTitlePlace{anchor::kTop, {0, 24}, {400, 56}};
+constexpr Vec2 kCardPanelSize{520, 440};
+constexpr Vec2 kCardChoicePanelSize{820, 446};
 /// Where a card lies in a panel.
 constexpr Vec2 kUnderRibbon{0, -kDialogHeader - 4};
 
@@ -57,6 +60,24 @@ public:
 
 private:
     const Artifact* shown_ = nullptr;
+};
+
+/// Once a card is chosen the other two are gone, and the panel closes in around the one that is left.
+class ChoicePanelFit : public Component {
+public:
+    void onLateUpdate() override {
+        const bool chosen = window->choiceOfCardsChosen;
+        if (std::exchange(chosen_, chosen) == chosen) return;
+        const float width = chosen ? kCardPanelSize.x : kCardChoicePanelSize.x;
+        object()->setSize({width, kCardChoicePanelSize.y});
+        footnote->setSize({width - 48, footnote->size().y});
+    }
+
+    Ref<MapRewardCreator> window;
+    Ref<Object> footnote;
+
+private:
+    std::optional<bool> chosen_;
 };
 
 Ref<Object> hiddenPanel(Ref<Object> stack, std::string name, const Caption& title, Vec2 size) {
@@ -101,7 +122,7 @@ void buildStatPanel(Ref<Object> stack, MapRewardCreator& window) {
 }
 
 void buildCardPanel(Ref<Object> stack, MapRewardCreator& window) {
-    const Ref<Object> panel = hiddenPanel(stack, "CardPanel", "reward.cardTitle", {520, 440});
+    const Ref<Object> panel = hiddenPanel(stack, "CardPanel", "reward.cardTitle", kCardPanelSize);
     spotlight(panel, {0, 12}, 280);
     footnote(panel, "reward.cardAdded");
     addCardFace(panel, "GivenCard")->object()->place(anchor::kTop, kUnderRibbon, kCardFaceSize);
@@ -109,10 +130,15 @@ void buildCardPanel(Ref<Object> stack, MapRewardCreator& window) {
 }
 
 void buildCardChoicePanel(Ref<Object> stack, Ref<MapRewardCreator> window) {
-    const Ref<Object> panel = hiddenPanel(stack, "CardChoicePanel", "reward.choiceTitle", {820, 446});
+    const Ref<Object> panel =
+        hiddenPanel(stack, "CardChoicePanel", "reward.choiceTitle", kCardChoicePanelSize);
     spotlight(panel, {0, 12}, 300);
     const auto isChosen = [window] { return window->choiceOfCardsChosen; };
-    showWhile(footnote(panel, "reward.cardAdded")->object(), isChosen);
+    const Ref<Object> added = footnote(panel, "reward.cardAdded")->object();
+    showWhile(added, isChosen);
+    const Ref<ChoicePanelFit> fit = panel->add<ChoicePanelFit>();
+    fit->window = window;
+    fit->footnote = added;
     // Once there is nothing left to choose, this title covers the first.
     showWhile(ribbon(panel, "reward.cardTitle", kTitlePlace)->object()->parent(), isChosen);
 
