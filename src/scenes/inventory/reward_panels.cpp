@@ -28,6 +28,8 @@ constexpr float kOfferGap = 24;
 constexpr Place kTitlePlace{anchor::kTop, {0, 24}, {400, 56}};
 constexpr Vec2 kCardPanelSize{520, 440};
 constexpr Vec2 kCardChoicePanelSize{820, 446};
+/// A footnote spans its panel but for this much.
+constexpr float kFootnoteMargin = 48;
 /// Where a card lies in a panel.
 constexpr Vec2 kUnderRibbon{0, -kDialogHeader - 4};
 
@@ -70,7 +72,7 @@ public:
         if (std::exchange(chosen_, chosen) == chosen) return;
         const float width = chosen ? kCardPanelSize.x : kCardChoicePanelSize.x;
         object()->setSize({width, kCardChoicePanelSize.y});
-        footnote->setSize({width - 48, footnote->size().y});
+        footnote->setSize({width - kFootnoteMargin, footnote->size().y});
     }
 
     Ref<MapRewardCreator> window;
@@ -87,7 +89,8 @@ Ref<Object> hiddenPanel(Ref<Object> stack, std::string name, const Caption& titl
 }
 
 Ref<Text> footnote(Ref<Object> panel, const Caption& caption) {
-    return label(panel, Type::Body, caption, {anchor::kBottom, {0, 16}, {panel->size().x - 48, 52}});
+    return label(panel, Type::Body, caption,
+                 {anchor::kBottom, {0, 16}, {panel->size().x - kFootnoteMargin, 52}});
 }
 
 /// Lights the panel from behind its contents, without spilling over its frame.
