@@ -32,8 +32,9 @@ enum class HeuristicFormula {
 
 /// Everything that can be tuned on a grid, with its default.
 ///
-/// A grid is made from one of these, taken as it stands, and is generated once. Afterwards each field is
-/// read as `grid.name()` and changed with `grid.setName(value)`; see `GridProperties`.
+/// A grid is made from one of these, taken as it stands but for counts beyond their range, and is generated
+/// once. Afterwards each field is read as `grid.name()` and changed with `grid.setName(value)`; see
+/// `GridProperties`.
 struct GridSettings {
     // Shape
 
