@@ -315,7 +315,7 @@ protected:
         RectangleSelection
     };
 
-    explicit GridProperties(GridSettings initial) : settings_(std::move(initial)) {}
+    explicit GridProperties(GridSettings initial) : settings_(withCountsInRange(std::move(initial))) {}
     ~GridProperties() = default;
 
     virtual void apply(Change change) = 0;
@@ -326,6 +326,11 @@ protected:
 private:
     /// When a change is announced, relative to its work.
     enum class Notify { Never, Before, After };
+
+    /// Settings are taken as given, but for counts beyond a setter's range, which become its top, and
+    /// negative ones, which become zero: so nothing computed from them can overflow. Zero rows or columns
+    /// still make no cells.
+    static GridSettings withCountsInRange(GridSettings settings);
 
     void commit(Change work, Notify notify);
     template <class T>

@@ -32,8 +32,9 @@ enum class HeuristicFormula {
 
 /// Everything that can be tuned on a grid, with its default.
 ///
-/// A grid is made from one of these, taken as it stands, and is generated once. Afterwards each field is
-/// read as `grid.name()` and changed with `grid.setName(value)`; see `GridProperties`.
+/// A grid is made from one of these, taken as it stands but for counts beyond their range, and is generated
+/// once. Afterwards each field is read as `grid.name()` and changed with `grid.setName(value)`; see
+/// `GridProperties`.
 struct GridSettings {
     // Shape
 
@@ -57,7 +58,8 @@ struct GridSettings {
     float gridCurvature = 0;
     /// In world units. Setting it chooses `gridScale`, and every full redraw works it out anew from that.
     Vec2 cellSize{};
-    /// The first sites of an irregular grid, in the unit square; the rest are random.
+    /// The first sites of an irregular grid, in the unit square; the rest are random. One that is not finite
+    /// is passed over with a warning.
     std::vector<Vec2> voronoiSites;
     /// A baked irregular grid, read in place of computing one.
     std::vector<std::uint8_t> voronoiSerializationData;

@@ -1,8 +1,11 @@
 #include "grid/irregular_layout.h"
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "grid/geometry/voronoi_bake.h"
 #include "grid/geometry/voronoi_fortune.h"
+
+#include <cmath>
 
 namespace Mosa {
 namespace {
@@ -13,16 +16,26 @@ using Geom::VoronoiCell;
 /// Random sites keep a little way in from the border.
 constexpr float kSiteRange = 0.49f;
 
+bool isFinite(engine::Vec2 site) {
+    return std::isfinite(site.x) && std::isfinite(site.y);
+}
+
 std::vector<Point> chooseSites(const IrregularLayout::Settings& settings) {
     std::vector<Point> sites;
-    for (int i = 0; i < settings.numCells; ++i) {
-        if (i < engine::countOf(settings.sites)) {
-            sites.push_back(Point::from(settings.sites[i]));
-        } else {
-            const float x = engine::rng().range(-kSiteRange, kSiteRange);
-            const float y = engine::rng().range(-kSiteRange, kSiteRange);
-            sites.push_back({x, y});
-        }
+    int passedOver = 0;
+    for (const engine::Vec2 given : settings.sites) {
+        if (engine::countOf(sites) >= settings.numCells) break;
+        if (isFinite(given))
+            sites.push_back(Point::from(given));
+        else
+            ++passedOver;
+    }
+    if (passedOver > 0)
+        engine::logWarning("Voronoi sites that are not finite are passed over: {} of them.", passedOver);
+    while (engine::countOf(sites) < settings.numCells) {
+        const float x = engine::rng().range(-kSiteRange, kSiteRange);
+        const float y = engine::rng().range(-kSiteRange, kSiteRange);
+        sites.push_back({x, y});
     }
     return sites;
 }

@@ -13,7 +13,8 @@ namespace Mosa {
 /// Makes the cells of an irregular grid: the Voronoi regions of given or random sites, or those of a bake.
 ///
 /// It draws from the global generator, which the caller seeds. A bake that cannot be read is logged, and
-/// the diagram is computed as if there were none.
+/// the diagram is computed as if there were none. Given sites that are not finite are logged once and
+/// passed over, and random ones make up the count.
 class IrregularLayout {
 public:
     struct Settings {
@@ -21,7 +22,7 @@ public:
         /// How often the diagram is computed; between rounds the sites move towards their cells' middles.
         int relaxation = 1;
         float curvature = 0;
-        /// The first sites, in the unit square; the rest are random.
+        /// The first sites, in the unit square; the rest are random. One that is not finite is passed over.
         std::span<const engine::Vec2> sites;
         std::span<const std::uint8_t> bake;
     };

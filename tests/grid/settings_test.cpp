@@ -1,6 +1,8 @@
 #include "grid/grid_test.h"
 
+#include <algorithm>
 #include <functional>
+#include <limits>
 
 namespace Mosa::test {
 namespace {
@@ -95,6 +97,50 @@ TEST_F(Settings, FrontierAlphaWaitsForTheNextEnabling) {
     grid->setEnabled(true);
     EXPECT_EQ(grid->territoryFrontiersColor().a, 0.2f);
     EXPECT_EQ(grid->territoryDisputedFrontierColor().a, 0.2f);
+}
+
+TEST_F(Settings, CountsGivenAtCreationBuildWithinTheSettersRanges) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    struct Counts {
+        int rows, columns, cells, territories;
+    };
+    const Counts table[] = {
+        {0, 8, 0, 3},
+        {-3, 8, -3, 3},
+        {8, kLeast, kLeast, kLeast},
+        {kMost, 3, kMost, kMost},
+        {100'000, 100'000, 100'000, 900},
+    };
+    for (const GRID_TOPOLOGY topology :
+         {GRID_TOPOLOGY::Box, GRID_TOPOLOGY::Hexagonal, GRID_TOPOLOGY::Irregular}) {
+        for (const Counts& counts : table) {
+            GridSettings settings;
+            settings.gridTopology = topology;
+            settings.rowCount = counts.rows;
+            settings.columnCount = counts.columns;
+            settings.numCells = counts.cells;
+            settings.numTerritories = counts.territories;
+            settings.showCells = false;
+            makeGrid(settings);
+            step();
+            const auto within = [](int count, int most) { return std::clamp(count, 0, most); };
+            const std::string name =
+                fmt::format("topology {}, {} x {}, {} cells, {} territories", static_cast<int>(topology),
+                            counts.rows, counts.columns, counts.cells, counts.territories);
+            EXPECT_EQ(grid->rowCount(), within(counts.rows, MAX_ROWS_OR_COLUMNS)) << name;
+            EXPECT_EQ(grid->columnCount(), within(counts.columns, MAX_ROWS_OR_COLUMNS)) << name;
+            const int expectedCells =
+                topology == GRID_TOPOLOGY::Irregular
+                    ? std::max({within(counts.cells, 20'000), within(counts.territories, MAX_TERRITORIES), 2})
+                    : grid->rowCount() * grid->columnCount();
+            EXPECT_EQ(countOf(grid->cells), expectedCells) << name;
+            EXPECT_EQ(grid->numTerritories(),
+                      std::min(within(counts.territories, MAX_TERRITORIES), expectedCells))
+                << name;
+            EXPECT_EQ(countOf(grid->territories), grid->numTerritories()) << name;
+        }
+    }
 }
 
 } // namespace

@@ -19,7 +19,20 @@ int clampedTerritoryCount(int count) {
     return std::clamp(count, 0, MAX_TERRITORIES);
 }
 
+/// Below a setter's range, a count given at creation is kept as long as it is not negative.
+void bringWithin(int& count, int top) {
+    count = std::clamp(count, 0, top);
+}
+
 } // namespace
+
+GridSettings GridProperties::withCountsInRange(GridSettings settings) {
+    bringWithin(settings.rowCount, MAX_ROWS_OR_COLUMNS);
+    bringWithin(settings.columnCount, MAX_ROWS_OR_COLUMNS);
+    bringWithin(settings.numCells, kMaxIrregularCells);
+    bringWithin(settings.numTerritories, MAX_TERRITORIES);
+    return settings;
+}
 
 int GridProperties::cellCount() const {
     return gridTopology() == GRID_TOPOLOGY::Irregular ? numCells() : rowCount() * columnCount();

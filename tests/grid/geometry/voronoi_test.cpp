@@ -1,5 +1,6 @@
 #include "grid/geometry/voronoi_fortune.h"
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "grid/geometry/shapes.h"
 #include "grid/geometry/voronoi_bake.h"
@@ -11,6 +12,7 @@
 #include <limits>
 #include <map>
 #include <numbers>
+#include <string>
 
 namespace Mosa::Geom {
 namespace {
@@ -230,6 +232,24 @@ TEST(IrregularLayout, PrefersABakeUnlessItIsBroken) {
     EXPECT_EQ(outlinesOf(layout, {.numCells = 5, .bake = bake}, 6), outlines);
     bake.pop_back();
     EXPECT_EQ(outlinesOf(layout, {.numCells = 5, .bake = bake}).size(), 5u);
+}
+
+TEST(IrregularLayout, PassesOverSitesThatAreNotNumbersWithOneWarning) {
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    const std::vector<engine::Vec2> sites{{-0.3f, -0.3f}, {kNaN, 0.1f},    {0.3f, -0.3f}, {0.2f, kInfinity},
+                                          {-0.3f, 0.3f},  {-kInfinity, 0}, {0.3f, 0.3f}};
+    std::vector<std::string> warnings;
+    engine::setLogListener([&](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::Warning) warnings.emplace_back(line);
+    });
+    engine::rng().reseed(5);
+    const CellList cells = IrregularLayout().createCells({.numCells = 5, .sites = sites});
+    engine::setLogListener({});
+
+    ASSERT_EQ(cells.size(), 5u);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(cells[i]->center, sites[2 * i]);
+    EXPECT_EQ(warnings.size(), 1u);
 }
 
 } // namespace
