@@ -1,4 +1,5 @@
 #include "engine/storage/resources.h"
+#include "support/foreign_locale.h"
 #include "support/game_test.h"
 
 #include <gmock/gmock.h>
@@ -17,6 +18,12 @@ TEST(CSVReader, ReadsRowsByTheHeader) {
                                    TextRow{{"ID", "2"}, {"A", "inf"}}));
     EXPECT_THAT(CSVReader::parse("ID,A\n"), IsEmpty());
     EXPECT_THAT(CSVReader::parse(""), IsEmpty());
+}
+
+TEST(CSVReader, ReadsNumbersAlikeUnderALocaleWithADecimalComma) {
+    const engine::test::ForeignLocale foreign;
+    EXPECT_THAT(CSVReader::parse("ID,A,B\n1,0.90,1234567\n"),
+                ElementsAre(TextRow{{"ID", "1"}, {"A", "0.9"}, {"B", "1234567"}}));
 }
 
 using LocalizationTest = test::GameTest;

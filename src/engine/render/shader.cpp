@@ -3,12 +3,20 @@
 #include "engine/core/error.h"
 
 #include <iomanip>
+#include <locale>
 #include <sstream>
 
 namespace engine {
 namespace {
 constexpr int kDeepestInclude = 8;
+
+/// The host program may have set a locale of its own.
+std::istringstream classicStream(std::string text) {
+    std::istringstream stream(std::move(text));
+    stream.imbue(std::locale::classic());
+    return stream;
 }
+} // namespace
 
 Shader::Shader(std::string path, const Reader& read) : name_(std::move(path)) {
     append(name_, read, 0);
@@ -20,11 +28,11 @@ bool Shader::hasStage(std::string_view stage) const {
 
 void Shader::append(const std::string& path, const Reader& read, int depth) {
     if (depth > kDeepestInclude) throw FatalError(fmt::format("shader \"{}\" includes itself", path));
-    std::istringstream lines(read(path));
+    std::istringstream lines = classicStream(read(path));
     int number = 0;
     for (std::string line; std::getline(lines, line);) {
         ++number;
-        std::istringstream words(line);
+        std::istringstream words = classicStream(line);
         std::string directive, included;
         words >> directive;
         if (directive == "#include" && words >> std::quoted(included)) {

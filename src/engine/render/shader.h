@@ -39,7 +39,7 @@ struct ShaderProperties {
 ///     #pragma texture _MainTex           a texture; white while none is set
 ///     #pragma queue 3000
 ///
-/// A malformed one of them throws `FatalError`.
+/// Their numbers have "." as the decimal point under any locale. A malformed one of them throws `FatalError`.
 class Shader {
 public:
     using Reader = std::function<std::string(std::string_view path)>;

@@ -1,5 +1,6 @@
 #include "grid/config/mosa_config.h"
 #include "grid/grid_test.h"
+#include "support/foreign_locale.h"
 
 #include <limits>
 
@@ -41,6 +42,16 @@ TEST_F(ConfigTest, TheStringSurvivesTheRoundTripPastARemovedCell) {
     EXPECT_EQ(grid->CellGetConfigurationData(), saved);
     EXPECT_TRUE(showsSurface(0));
     EXPECT_EQ(changes, 1);
+}
+
+TEST_F(ConfigTest, TheStringReadsAndWritesAlikeUnderALocaleWithADecimalComma) {
+    const engine::test::ForeignLocale foreign;
+    makeTexturedGrid();
+    design();
+    EXPECT_THAT(grid->CellGetConfigurationData(), testing::StartsWith("1,2,1.000,0.200,0.400,0.600,0,5,1;"));
+    grid->CellSetConfigurationData("1,3,0.5,1,0,0,0,1234,1", std::vector{3});
+    EXPECT_THAT(grid->CellGetConfigurationData(),
+                testing::StartsWith("1,3,0.500,1.000,0.000,0.000,0,1234,1;"));
 }
 
 TEST_F(ConfigTest, ARecordChangesOnlyWhatItHoldsAndAMalformedOneNothing) {
