@@ -135,7 +135,10 @@ public:
     Cell* cellAt(CellId cell) const {
         return cell.index >= 0 && cell.index < engine::countOf(cells) ? cells[cell.index].get() : nullptr;
     }
-    Lattice lattice() const { return Lattice::of(settings_); }
+    /// The rows and columns of the cells as they are. New settings reshape them only at the end of the frame,
+    /// and until then every way between a row and column and a cell follows the cells. Before there are any,
+    /// the settings'.
+    Lattice lattice() const { return cells.empty() ? Lattice::of(settings_) : cellsLattice_; }
     int CellGetIndex(const Cell* cell) const { return CellId(cell).index; }
     /// Beyond the edges it clamps, or else wraps round once. An irregular grid warns and answers -1.
     int CellGetIndex(int row, int column, bool clampToBorders = true) const;

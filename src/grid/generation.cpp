@@ -35,9 +35,9 @@ void Cellmosaic::CreateCells() {
     settings_.numCells = std::max({numTerritories(), kFewestCells, cellCount()});
     const float curvature = goodGridCurvature();
 
-    cellsLattice_ = lattice();
-    cells = lattice().hasRowsAndColumns()
-                ? createRegularCells(lattice(), curvature)
+    cellsLattice_ = Lattice::of(settings_);
+    cells = cellsLattice_.hasRowsAndColumns()
+                ? createRegularCells(cellsLattice_, curvature)
                 : irregularLayout_.createCells({numCells(), goodGridRelaxation(), curvature, voronoiSites(),
                                                 voronoiSerializationData()});
     CellsFindNeighbours(cells);
@@ -75,9 +75,11 @@ void Cellmosaic::CellsUpdateBounds() {
 
 void Cellmosaic::ComputeGridScale() {
     const Vec2 worldScale = quadSize(*object());
+    // For the cells that are to be made.
+    const Lattice planned = Lattice::of(settings_);
     Vec2 scale = gridScale();
-    if (regularHexagons() && lattice().isHexagonal())
-        scale = regularHexagonsScale(lattice(), regularHexagonsWidth(), worldScale);
+    if (regularHexagons() && planned.isHexagonal())
+        scale = regularHexagonsScale(planned, regularHexagonsWidth(), worldScale);
     scale = glm::max(scale, kSmallestScale);
 
     settings_.cellSize = worldScale * scale / Vec2{columnCount(), rowCount()};
@@ -86,10 +88,12 @@ void Cellmosaic::ComputeGridScale() {
 }
 
 void Cellmosaic::SetScaleByCellSize() {
-    Lattice flatTopped = lattice();
+    Lattice flatTopped = Lattice::of(settings_);
     flatTopped.pointyTop = false;
-    if (flatTopped.hasRowsAndColumns())
-        settings_.gridScale = cellSize() * flatTopped.spanInCells().vector2() / quadSize(*object());
+    if (!flatTopped.hasRowsAndColumns()) return;
+    const Vec2 scale = cellSize() * flatTopped.spanInCells().vector2() / quadSize(*object());
+    // The cells of the old shape stretch to it until the new ones are made.
+    if (std::exchange(settings_.gridScale, scale) != scale) rescale();
 }
 
 std::vector<Cell*> Cellmosaic::liveCells() const {

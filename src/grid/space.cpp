@@ -10,8 +10,8 @@ namespace {
 constexpr int kSnapDecimals = 6;
 constexpr float kThinnestBounds = 0.0001f;
 
-Vec2 snapToBoxes(Vec2 point, const GridSettings& grid, bool toCenter) {
-    const engine::Vec2i counts{grid.columnCount, grid.rowCount};
+Vec2 snapToBoxes(Vec2 point, const Lattice& lattice, const GridSettings& grid, bool toCenter) {
+    const engine::Vec2i counts{lattice.columns, lattice.rows};
     const Vec2 cellSize = grid.gridScale / Vec2{counts};
     Vec2 inCells = (point - grid.gridCenter) / cellSize;
     for (const int axis : {0, 1}) {
@@ -22,11 +22,11 @@ Vec2 snapToBoxes(Vec2 point, const GridSettings& grid, bool toCenter) {
     return inCells * cellSize + grid.gridCenter;
 }
 
-Vec2 snapToHexagons(Vec2 point, const GridSettings& grid) {
-    Lattice flatTopped = Lattice::of(grid);
+Vec2 snapToHexagons(Vec2 point, const Lattice& lattice, const GridSettings& grid) {
+    Lattice flatTopped = lattice;
     flatTopped.pointyTop = false;
     const Vec2 cellSize = grid.gridScale / flatTopped.spanInCells().vector2();
-    const Vec2 inCells = glm::floor(point * Vec2{grid.columnCount, grid.rowCount} / grid.gridScale);
+    const Vec2 inCells = glm::floor(point * Vec2{lattice.columns, lattice.rows} / grid.gridScale);
     const float drop = flatTopped.isOffset(FastMath::wrapToInt(inCells.x)) ? 0 : 0.5f;
     return Vec2{inCells.x * Lattice::kHexagonPitch, inCells.y - drop} * cellSize;
 }
@@ -66,10 +66,10 @@ Vec3 Cellmosaic::SnapToCell(Vec3 position, bool worldSpace, bool snapToCenter) c
     const Vec2 point{FastMath::Round(position.x, kSnapDecimals), FastMath::Round(position.y, kSnapDecimals)};
 
     Vec3 snapped{point, position.z};
-    if (lattice().isBox())
-        snapped = {snapToBoxes(point, settings_, snapToCenter), position.z};
-    else if (lattice().isHexagonal() && !snapToCenter)
-        snapped = {snapToHexagons(point, settings_), position.z};
+    if (const Lattice grid = lattice(); grid.isBox())
+        snapped = {snapToBoxes(point, grid, settings_, snapToCenter), position.z};
+    else if (grid.isHexagonal() && !snapToCenter)
+        snapped = {snapToHexagons(point, grid, settings_), position.z};
     else if (const Cell* cell = GetCellAtLocalPoint(point))
         snapped = {cell->scaledCenter, 0};
     return worldSpace ? object()->toWorld(snapped) : snapped;

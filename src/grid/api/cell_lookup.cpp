@@ -21,7 +21,7 @@ int Cellmosaic::CellGetIndex(int row, int column, bool clampToBorders) const {
 }
 
 Cell* Cellmosaic::CellGetAtPosition(int column, int row) const {
-    const std::int64_t index = static_cast<std::int64_t>(row) * columnCount() + column;
+    const std::int64_t index = static_cast<std::int64_t>(row) * lattice().columns + column;
     return std::in_range<int>(index) ? cellAt(static_cast<int>(index)) : nullptr;
 }
 
@@ -80,8 +80,9 @@ bool Cellmosaic::CellIsVisible(int cellIndex) const {
 
 bool Cellmosaic::CellIsBorder(int cellIndex) const {
     const Cell* cell = cellAt(cellIndex);
-    return cell && (cell->column == 0 || cell->column == columnCount() - 1 || cell->row == 0 ||
-                    cell->row == rowCount() - 1);
+    const Lattice grid = lattice();
+    return cell && (cell->column == 0 || cell->column == grid.columns - 1 || cell->row == 0 ||
+                    cell->row == grid.rows - 1);
 }
 
 bool Cellmosaic::CellIsAdjacentToCell(int cellIndex, int otherCellIndex) const {

@@ -127,7 +127,7 @@ void Cellmosaic::ComputeClearance(int cellGroupMask) {
     if (std::exchange(paths_.clearanceCellGroupMask, cellGroupMask) == cellGroupMask &&
         paths_.clearanceRevision == watchedRevision)
         return;
-    computeClearances(cells, rowCount(), columnCount(), cellGroupMask);
+    computeClearances(cells, cellsLattice_.rows, cellsLattice_.columns, cellGroupMask);
     // Taken after the work, which changes watched fields itself.
     paths_.clearanceRevision = watchedRevision;
 }

@@ -92,10 +92,10 @@ int Cellmosaic::CellGetHexagonDistance(int startCellIndex, int endCellIndex) con
     if (!start || !end) return -1;
 
     // Taking the stagger out of the lines gives two of the hexagons' three axes; the third is their sum.
-    const auto axesOf = [this](const Cell& cell) {
-        const int line = pointyTopHexagons() ? cell.row : cell.column;
-        const int along = pointyTopHexagons() ? cell.column : cell.row;
-        return engine::Vec2i{line, along - (line + (evenLayout() ? 0 : 1)) / 2};
+    const auto axesOf = [grid = lattice()](const Cell& cell) {
+        const int line = grid.pointyTop ? cell.row : cell.column;
+        const int along = grid.pointyTop ? cell.column : cell.row;
+        return engine::Vec2i{line, along - (line + (grid.evenLayout ? 0 : 1)) / 2};
     };
     const engine::Vec2i apart = axesOf(*end) - axesOf(*start);
     return std::max({std::abs(apart.x), std::abs(apart.y), std::abs(apart.x + apart.y)});

@@ -156,7 +156,9 @@ Cell* Cellmosaic::GetCellAtLocalPoint(Vec2 point, int territoryIndex) const {
 }
 
 bool Cellmosaic::isFullLattice() const {
-    return lattice().hasRowsAndColumns() && removedCells_.empty() && engine::countOf(cells) == cellCount();
+    const Lattice grid = lattice();
+    return grid.hasRowsAndColumns() && removedCells_.empty() &&
+           engine::countOf(cells) == grid.rows * grid.columns;
 }
 
 /// Hexagons and curved edges stray from the plain division into rows and columns by less than one cell.
