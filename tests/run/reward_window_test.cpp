@@ -109,6 +109,52 @@ TEST_F(RewardWindowTest, ALevelUpMustBeSpentAndItsArtifactChosen) {
     EXPECT_EQ(topBar().artifactParent->childCount(), 1);
 }
 
+/// How a button's face is drawn: how much of what lies behind shows through, its frame, and the colour of
+/// its writing or, on a face without any, of its last emblem.
+struct Look {
+    float opacity = 1;
+    const Sprite* frame = nullptr;
+    Color ink;
+};
+
+Look lookOf(std::string_view button) {
+    const Ref<Object> object = Object::find(button);
+    const Ref<Object> face = theme::buttonFace(object->get<Button>());
+    Look look;
+    for (const Ref<Object> layer : {object, face}) {
+        if (const Ref<CanvasGroup> group = layer->get<CanvasGroup>()) look.opacity *= group->alpha;
+    }
+    const std::vector<Ref<Image>> images = face->getAllInChildren<Image>();
+    look.frame = images.front()->sprite;
+    const Ref<Text> text = face->getInChildren<Text>();
+    look.ink = text ? text->color : images.back()->color;
+    return look;
+}
+
+TEST_F(RewardWindowTest, AButtonThatCannotBeUsedKeepsAnOpaqueFaceWithAPlainFrameAndMutedInk) {
+    inventory().rewardListWindow->setActive(true);
+    game().step(2);
+    const Look ready = lookOf("CollectAll");
+    inventory().giveLvUpBtn();
+    game().step(2);
+    const Look waiting = lookOf("CollectAll");
+    claim();
+    // A step that would change nothing still takes the click, and looks as if it could not.
+    const Look refused = lookOf("LowerAgility");
+    const Look usable = lookOf("RaiseAgility");
+    for (int point = 0; point < 3; ++point) click("RaiseAgility");
+    game().step(2);
+    const Look spent = lookOf("RaiseAgility");
+
+    for (const Look& disabled : {waiting, refused, spent}) EXPECT_EQ(disabled.opacity, 1);
+    EXPECT_NE(waiting.frame, ready.frame);
+    EXPECT_NE(waiting.ink, ready.ink);
+    EXPECT_NE(refused.frame, usable.frame);
+    EXPECT_NE(refused.ink, usable.ink);
+    EXPECT_EQ(spent.frame, refused.frame);
+    EXPECT_EQ(spent.ink, refused.ink);
+}
+
 TEST_F(RewardWindowTest, AnEmptyChoiceOfArtifactsCanBeLeft) {
     RunData::UnlockedFindableArtifacts.clear();
     inventory().giveArtifactRewardBtn();

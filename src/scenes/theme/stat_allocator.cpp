@@ -28,23 +28,10 @@ constexpr std::array<Attribute, 4> kAttributes{{
     {"Wisdom", "Icons/wisdom", Color::hex(0xdcb0ff), &LevelUpCharacter::wisTxt},
 }};
 
-/// Fades a button whose press would change nothing. It still answers with its sound.
-class FadeWhenRefused : public Component {
-public:
-    FadeWhenRefused(Ref<LevelUpCharacter> allocator, int code, Ref<CanvasGroup> look)
-        : allocator_(allocator), code_(code), look_(look) {}
-
-    void onLateUpdate() override { look_->alpha = allocator_->allows(code_) ? 1 : 0.3f; }
-
-private:
-    Ref<LevelUpCharacter> allocator_;
-    int code_;
-    Ref<CanvasGroup> look_;
-};
-
 void addStep(Ref<Object> line, Ref<LevelUpCharacter> allocator, std::string name, int code, float x) {
     const Ref<Button> step = stepButton(line, std::move(name), code, {anchor::kRight, {x, 0}, {46, 46}});
-    step->object()->add<FadeWhenRefused>(allocator, code, step->object()->add<CanvasGroup>());
+    // A press that would change nothing still answers with its sound.
+    looksDisabledWhile(step, [allocator, code] { return !allocator->allows(code); });
     step->clicked.connect([allocator, code] { allocator->incrStat(code); });
 }
 

@@ -98,6 +98,8 @@ Ref<Button> iconButton(Ref<Object> parent, std::string name, std::string_view ic
 /// under `buttonFace`.
 Ref<Button> blankButton(Ref<Object> parent, std::string name, const Place& place);
 Ref<Object> buttonFace(Ref<Button> button);
+/// Gives one of these buttons the disabled look while `refused` holds, though it still takes clicks.
+void looksDisabledWhile(Ref<Button> button, std::function<bool()> refused);
 
 Ref<Slider> slider(Ref<Object> parent, std::string name, const Place& place);
 
