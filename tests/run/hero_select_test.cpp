@@ -1,11 +1,15 @@
+#include "engine/storage/files.h"
 #include "engine/storage/resources.h"
 #include "run/ascension_controller.h"
 #include "run/choose_hero.h"
 #include "run/level_up_character.h"
 #include "run/menu_test.h"
 #include "run/select_hero_controller.h"
+#include "support/temporary_folder.h"
 #include "tiles/item.h"
 #include "tiles/skill_tile.h"
+
+#include <gmock/gmock.h>
 
 namespace vell::test {
 namespace {
@@ -130,6 +134,28 @@ TEST_F(HeroSelect, UnknownUnlocksArePassedOverAndStayInTheFile) {
     // An artifact page without an artifact to pick could never be left.
     passStatsPage();
     game().waitForScene("WorldMap");
+}
+
+TEST_F(HeroSelect, TheWizardStaysUnlockedThroughALaterCutInThePreferencesWithoutACopy) {
+    const engine::test::TemporaryFolder profile;
+    const std::filesystem::path file = profile / "preferences.json";
+    const auto launch = [&] { relaunch({.framesPerSecond = 20, .profile = profile.path()}); };
+    launch();
+    preferences().setInt(pref::kMageLocked, 1);
+    // The key that the file holds last.
+    preferences().setInt(pref::kPlayerWorldRow, 3);
+    launch();
+    const std::string whole = readFile(file).value();
+    ASSERT_FALSE(replaceFile(file, whole.substr(0, whole.rfind(':'))));
+    std::filesystem::remove(file.string() + ".backup");
+
+    launch();
+    using testing::HasSubstr;
+    EXPECT_THAT(errors.take(), testing::ElementsAre(HasSubstr("cannot be read")));
+    EXPECT_THAT(errors.lines(), testing::Contains(HasSubstr("entries read whole and were kept")));
+    openHeroSelect();
+    game().click("Mage");
+    EXPECT_EQ(RunData::playersClass, playerClass::wizard);
 }
 
 TEST_F(HeroSelect, AscensionStaysWithinWhatTheClassHasUnlocked) {
