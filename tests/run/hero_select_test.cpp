@@ -131,6 +131,11 @@ TEST_F(HeroSelect, UnknownUnlocksArePassedOverAndStayInTheFile) {
     EXPECT_EQ(RunData::UnlockedFindableArtifacts, IDs{2});
     EXPECT_EQ(RunData::UnlockedFindableSkills, IDs{4});
     EXPECT_EQ(saveData().load(save::kUnlockedFindableCards), (IDs{500, 4}));
+    for (const char* line :
+         {"UnlockedStartingArtifacts: passed over the IDs that no definition has: -3, 70",
+          "UnlockedFindableCards: passed over the IDs that no definition has: 500",
+          "UnlockedFindableArtifacts: passed over the IDs that no definition has: 999, -1"})
+        EXPECT_THAT(errors.lines(), testing::Contains(line));
     // An artifact page without an artifact to pick could never be left.
     passStatsPage();
     game().waitForScene("WorldMap");
