@@ -4,6 +4,8 @@
 #include "services/keys.h"
 #include "tiles/skill_tile.h"
 
+#include <fmt/ranges.h>
+
 #include <array>
 #include <numeric>
 
@@ -88,7 +90,11 @@ std::vector<int> stillLocked(UnlockList list) {
 
 std::vector<int> loadKnownIDs(std::string_view key, int count) {
     std::vector<int> ids = saveData().load(key);
-    std::erase_if(ids, [count](int id) { return id < 0 || id >= count; });
+    const auto unknown =
+        std::ranges::stable_partition(ids, [count](int id) { return id >= 0 && id < count; });
+    if (!unknown.empty())
+        logWarning("{}: passed over the IDs that no definition has: {}", key, fmt::join(unknown, ", "));
+    ids.erase(unknown.begin(), unknown.end());
     return ids;
 }
 

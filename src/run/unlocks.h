@@ -2,8 +2,8 @@
 
 /// What the player has earned across runs, as it is read from the stores.
 ///
-/// The stores are files that anyone can edit. A number outside its range is clamped when it is read, and an
-/// ID that no definition has is left out of the lists in `RunData` but stays in the file.
+/// The stores are files that anyone can edit. A number outside its range is clamped when it is read. An ID
+/// that no definition has is named in the log and left out of the lists in `RunData`, but stays in the file.
 
 #include "services/run_data.h"
 

@@ -1,11 +1,15 @@
+#include "engine/storage/files.h"
 #include "engine/storage/resources.h"
 #include "run/ascension_controller.h"
 #include "run/choose_hero.h"
 #include "run/level_up_character.h"
 #include "run/menu_test.h"
 #include "run/select_hero_controller.h"
+#include "support/temporary_folder.h"
 #include "tiles/item.h"
 #include "tiles/skill_tile.h"
+
+#include <gmock/gmock.h>
 
 namespace vell::test {
 namespace {
@@ -127,9 +131,36 @@ TEST_F(HeroSelect, UnknownUnlocksArePassedOverAndStayInTheFile) {
     EXPECT_EQ(RunData::UnlockedFindableArtifacts, IDs{2});
     EXPECT_EQ(RunData::UnlockedFindableSkills, IDs{4});
     EXPECT_EQ(saveData().load(save::kUnlockedFindableCards), (IDs{500, 4}));
+    for (const char* line :
+         {"UnlockedStartingArtifacts: passed over the IDs that no definition has: -3, 70",
+          "UnlockedFindableCards: passed over the IDs that no definition has: 500",
+          "UnlockedFindableArtifacts: passed over the IDs that no definition has: 999, -1"})
+        EXPECT_THAT(errors.lines(), testing::Contains(line));
     // An artifact page without an artifact to pick could never be left.
     passStatsPage();
     game().waitForScene("WorldMap");
+}
+
+TEST_F(HeroSelect, TheWizardStaysUnlockedThroughALaterCutInThePreferencesWithoutACopy) {
+    const engine::test::TemporaryFolder profile;
+    const std::filesystem::path file = profile / "preferences.json";
+    const auto launch = [&] { relaunch({.framesPerSecond = 20, .profile = profile.path()}); };
+    launch();
+    preferences().setInt(pref::kMageLocked, 1);
+    // The key that the file holds last.
+    preferences().setInt(pref::kPlayerWorldRow, 3);
+    launch();
+    const std::string whole = readFile(file).value();
+    ASSERT_FALSE(replaceFile(file, whole.substr(0, whole.rfind(':'))));
+    std::filesystem::remove(file.string() + ".backup");
+
+    launch();
+    using testing::HasSubstr;
+    EXPECT_THAT(errors.take(), testing::ElementsAre(HasSubstr("cannot be read")));
+    EXPECT_THAT(errors.lines(), testing::Contains(HasSubstr("entries read whole and were kept")));
+    openHeroSelect();
+    game().click("Mage");
+    EXPECT_EQ(RunData::playersClass, playerClass::wizard);
 }
 
 TEST_F(HeroSelect, AscensionStaysWithinWhatTheClassHasUnlocked) {

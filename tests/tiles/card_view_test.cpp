@@ -112,6 +112,23 @@ TEST_F(CardViewer, AnUpgradeIsShownFirstAndPaidOnAcceptance) {
     EXPECT_EQ(gold(), 100);
 }
 
+TEST_F(CardViewer, AcceptingTheUpgradeOfACardNoLongerOwnedChargesNothing) {
+    open({0, 1});
+    gold() = 300;
+    view->activateUpgradeOption(99, 200);
+    game().step();
+    owned().front()->object()->destroy();
+    owned().erase(owned().begin());
+    game().step();
+
+    game().click(priceButton(0));
+    EXPECT_TRUE(view->upgradeWindow->activeSelf());
+    EXPECT_EQ(view->beforeUpgradeCardHolder->childCount(), 0);
+    game().click("AcceptUpgrade");
+    EXPECT_EQ(gold(), 300);
+    EXPECT_FALSE(view->upgradeWindow->activeSelf() || owned().front()->execSkill->isUpgraded);
+}
+
 TEST_F(CardViewer, AnOwnedCardShowsWhatItsKillsHaveGained) {
     SkillTile reaper;
     reaper.givesAmtDmgPerKill = 2;

@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <limits>
+#include <ranges>
+#include <set>
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -33,15 +35,47 @@ std::optional<Entries> parse(const std::string& text) {
     return entries;
 }
 
+/// `"key": [1, 2]`. The file holds one a line.
+std::string printEntry(const std::string& key, const std::vector<double>& numbers) {
+    std::string text = fmt::format("{}: [", nlohmann::json(key).dump());
+    for (std::size_t i = 0; i < numbers.size(); ++i) text += fmt::format("{}{}", i ? ", " : "", numbers[i]);
+    return text + ']';
+}
+
 std::string print(const Entries& entries) {
     std::string text = "{";
-    for (const auto& [key, numbers] : entries) {
-        text += fmt::format("{}\n  {}: [", text.size() > 1 ? "," : "", nlohmann::json(key).dump());
-        for (std::size_t i = 0; i < numbers.size(); ++i)
-            text += fmt::format("{}{}", i ? ", " : "", numbers[i]);
-        text += ']';
-    }
+    for (const auto& [key, numbers] : entries)
+        text += fmt::format("{}\n  {}", text.size() > 1 ? "," : "", printEntry(key, numbers));
     return text + "\n}\n";
+}
+
+/// A line reads whole only as `print` writes it, so a cut, a stray byte or two entries run together are
+/// never taken for numbers.
+std::optional<Entries::value_type> readLine(std::string_view line) {
+    constexpr std::string_view kBlank = " \t\r";
+    line.remove_prefix(std::min(line.find_first_not_of(kBlank), line.size()));
+    line.remove_suffix(line.size() - std::min(line.find_last_not_of(kBlank) + 1, line.size()));
+    if (line.ends_with(',')) line.remove_suffix(1);
+    std::optional<Entries> read = parse(fmt::format("{{{}}}", line));
+    if (!read || read->size() != 1 || printEntry(read->begin()->first, read->begin()->second) != line)
+        return std::nullopt;
+    return std::move(*read->begin());
+}
+
+/// Adds each entry of a damaged file that reads whole, unless `entries` has its key. A key found twice with
+/// different numbers is left out, since either could be the damage.
+void salvage(const std::string& text, Entries& entries) {
+    Entries found;
+    std::set<std::string, std::less<>> doubtful;
+    for (const auto line : std::views::split(text, '\n')) {
+        std::optional<Entries::value_type> entry = readLine(std::string_view(line.begin(), line.end()));
+        if (!entry) continue;
+        const auto [at, added] = found.insert(*entry);
+        if (!added && at->second != entry->second) doubtful.insert(at->first);
+    }
+    for (auto& entry : found) {
+        if (!doubtful.contains(entry.first)) entries.insert(std::move(entry));
+    }
 }
 
 fs::path backupOf(fs::path file) {
@@ -64,10 +98,16 @@ fs::path freeNameFor(const fs::path& file) {
 
 Store::Store(fs::path file) : file_(std::move(file)) {
     if (file_.empty()) return;
+    const fs::path named = file_;
     const fs::path backup = backupOf(file_);
+    Entries salvaged;
     // Without the file itself the player has deleted it, and does not want the copy back either.
-    if (!isPresent(file_) || readOrSetAside(file_)) return;
-    if (!isPresent(backup) || !readOrSetAside(backup) || file_.empty()) return;
+    if (!isPresent(file_) || readOrSetAside(file_, salvaged)) return;
+    if (!isPresent(backup) || !readOrSetAside(backup, salvaged)) {
+        keepSalvaged(named, std::move(salvaged));
+        return;
+    }
+    if (file_.empty()) return;
     // A rename needs no room on the disk. Were the write to fail with the file still absent, the next launch
     // would take it for deleted and overwrite the only good copy.
     std::error_code leftToTheWrite;
@@ -76,12 +116,13 @@ Store::Store(fs::path file) : file_(std::move(file)) {
     flush();
 }
 
-bool Store::readOrSetAside(const fs::path& file) {
+bool Store::readOrSetAside(const fs::path& file, Entries& salvaged) {
     const std::optional<std::string> text = readFile(file);
     if (std::optional<Entries> entries = text ? parse(*text) : std::nullopt) {
         entries_ = std::move(*entries);
         return true;
     }
+    if (text) salvage(*text, salvaged);
     const fs::path aside = freeNameFor(file);
     std::error_code error;
     fs::rename(file, aside, error);
@@ -93,6 +134,16 @@ bool Store::readOrSetAside(const fs::path& file) {
         logError("{} cannot be read and was set aside as {}", file.string(), aside.filename().string());
     }
     return false;
+}
+
+void Store::keepSalvaged(const fs::path& file, Entries salvaged) {
+    logWarning("{}: no copy reads whole; {} entries read whole and were kept", file.string(),
+               salvaged.size());
+    if (salvaged.empty()) return;
+    entries_ = std::move(salvaged);
+    // The damaged copies are set aside by now, so this overwrites nothing.
+    changed_ = true;
+    flush();
 }
 
 bool Store::flush() {

@@ -3,8 +3,9 @@
 /// What is kept between launches: single numbers in `Preferences`, lists in `SaveData`.
 ///
 /// Changes are written at the end of the frame in which they were made, all of them or none. A file that
-/// cannot be read is set aside under another name, and the last good copy is used if there is one. A failed
-/// write is logged as an error, leaves the old file whole and is tried again with the next change or at exit.
+/// cannot be read is set aside under another name, and the last good copy is used if there is one. Without
+/// one, every entry of either copy that reads whole is kept, and the log says how many. A failed write is
+/// logged as an error, leaves the old file whole and is tried again with the next change or at exit.
 
 #include <filesystem>
 #include <map>
@@ -30,10 +31,14 @@ protected:
     void put(std::string_view key, std::vector<double> numbers);
 
 private:
-    bool readOrSetAside(const std::filesystem::path& file);
+    using Entries = std::map<std::string, std::vector<double>, std::less<>>;
+
+    /// On failure adds to `salvaged` what of the file reads whole.
+    bool readOrSetAside(const std::filesystem::path& file, Entries& salvaged);
+    void keepSalvaged(const std::filesystem::path& file, Entries salvaged);
 
     std::filesystem::path file_;
-    std::map<std::string, std::vector<double>, std::less<>> entries_;
+    Entries entries_;
     bool changed_ = false;
     bool lastWriteFailed_ = false;
 };

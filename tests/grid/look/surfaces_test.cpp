@@ -1,4 +1,5 @@
 #include "engine/render/sprite_renderer.h"
+#include "grid/geometry/segment.h"
 #include "grid/grid_test.h"
 #include "grid/look/shader_params.h"
 
@@ -34,6 +35,20 @@ TEST_F(Surfaces, TrianglesFaceTheViewerAndFillTheOutline) {
             }
         }
     }
+}
+
+TEST_F(Surfaces, ABuildThatFailsLeavesNoObjectAndIsLogged) {
+    makeGrid(boxes(4, 4)).CellSetColor(5, kRed);
+    // The triangulation throws on a corner that is not a number.
+    Geom::Point& corner = grid->cellAt(5)->region.segments.front()->start;
+    const Geom::Point sound = std::exchange(corner, {std::nan(""), corner.y});
+    EXPECT_FALSE(grid->CellToggleRegionSurface(5, true, kRed, true));
+    EXPECT_FALSE(surfaceOf(5));
+    EXPECT_THAT(errors.take(), ElementsAre(::testing::HasSubstr("could not be built")));
+
+    corner = sound;
+    EXPECT_TRUE(grid->CellToggleRegionSurface(5, true, kRed, true));
+    EXPECT_TRUE(showsSurface(5));
 }
 
 TEST_F(Surfaces, TextureCoordinatesFollowTheMapping) {
