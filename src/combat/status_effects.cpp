@@ -9,6 +9,8 @@
 #include "tiles/tip.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
 
 namespace vell {
 namespace {
@@ -26,20 +28,24 @@ bool showsCountdown(const StatusEffect& effect, const Player& owner) {
            contains(std::array{sleeping, deathAfterRounds, pheonixEgg}, effect.innateStatus);
 }
 
+/// An icon has room for three digits and a letter: from 1,000 on a count is shown in thousands, from a
+/// million on in millions, and so on.
+std::string shortCount(int count) {
+    constexpr int kStep = 1000;
+    constexpr std::array kUnits{"", "k", "M", "B"};
+    std::size_t unit = 0;
+    for (; count >= kStep && unit + 1 < kUnits.size(); ++unit) count /= kStep;
+    return std::to_string(count) + kUnits[unit];
+}
+
 } // namespace
 
 void StatusEffectHolder::updateText(int stacks) {
-    if (amtTxt) amtTxt->text = std::to_string(stacks);
+    if (amtTxt) amtTxt->text = shortCount(stacks);
 }
 
 void StatusEffectHolder::updateBarrierText(int points) {
-    if (!barrierTxt) return;
-    // An icon has room for three characters.
-    if (points >= 1000) {
-        barrierTxt->text = std::to_string(points / 1000) + "k";
-    } else {
-        barrierTxt->text = points > 0 ? std::to_string(points) : "";
-    }
+    if (barrierTxt) barrierTxt->text = points > 0 ? shortCount(points) : "";
 }
 
 void StatusEffectHolder::onPointerEnter(const PointerEvent&) {

@@ -17,6 +17,7 @@
 #include "tiles/skill_tile.h"
 #include "tiles/tile_generator.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace vell {
@@ -41,7 +42,8 @@ constexpr int kPlayedTwiceNotice = 41;
 Routine ExecutableSkillTile::runSkillPlayer(Ref<Player> ourPlayer, Ref<Player> target, int slotID,
                                             bool isLocked) {
     player = ourPlayer;
-    if (instances <= 0) co_return;
+    // Once the sweep's attacks are spent, a weapon's spell would only wind up.
+    if (instances <= 0 || !RunData::queue->hasAttacksLeft()) co_return;
     checkRepeat(slotID);
     if (isLocked) co_return;
     checkApplySecondFreeHitArtifact();
@@ -59,7 +61,7 @@ Routine ExecutableSkillTile::runSkillPlayer(Ref<Player> ourPlayer, Ref<Player> t
     Routine approach = windUp(target);
     co_await approach;
 
-    for (; tempNumAtkTimes >= 1; --tempNumAtkTimes) {
+    for (; tempNumAtkTimes >= 1 && queue->spendAttack(); --tempNumAtkTimes) {
         playSfx();
         applyModifiers(*this, currentSlot(slotID));
         co_await seconds(kAttackTime);
@@ -70,6 +72,9 @@ Routine ExecutableSkillTile::runSkillPlayer(Ref<Player> ourPlayer, Ref<Player> t
             queue->pauseQueue(false);
         }
     }
+
+    // Cut short by the sweep's last attack, the play leaves none for its hits to wait on.
+    tempNumAtkTimes = std::min(tempNumAtkTimes, 0);
 
     spendCharge();
     checkExhaustDiscardAfterPlay(currentSlot(slotID));

@@ -49,6 +49,7 @@ void Queue::runQueue() {
     deck.undoButton->setActive(false);
     resetInstances();
     totTilesThisQueue = 0;
+    attacksThisQueue = 0;
     RunData::friendMngr->updateAnyPlayerChanges();
     if (!deck.debugMode) {
         deck.runQueueBtn->get<SimpleUIButton>()->clickStartQueue();
@@ -61,6 +62,12 @@ void Queue::runQueue() {
     canRun = true;
     deck.showChooseXCards(false);
     moreCardsWarning_ = false;
+}
+
+bool Queue::spendAttack() {
+    if (!hasAttacksLeft()) return false;
+    if (canRun) ++attacksThisQueue;
+    return true;
 }
 
 bool Queue::mayStart() {

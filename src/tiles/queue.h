@@ -11,7 +11,7 @@ namespace vell {
 /// The sweep is a position in a row, not a collision: a frame moves it no further than the next card that has
 /// a play left, and it leaves no row behind in which one has. So neither the frame rate nor the game speed
 /// changes which cards play. Plays, hits and abilities pause it, and a pause ends by itself once none of them
-/// is under way.
+/// is under way. A sweep whose plays have made `kMostAttacksInSweep` attacks ends as if no enemy were left.
 class Queue : public Component {
 public:
     /// Kept by a play, a hit or an ability for as long as it is under way: as a local of its routine, or as a
@@ -19,6 +19,10 @@ public:
     using Activity = std::shared_ptr<const void>;
 
     static constexpr int kNoRow = -1;
+    /// Ends a sweep whose plays multiply into ever more attacks: some cards attack once for each card played,
+    /// and a weapon's spell, itself a card played, may follow each hit. The busiest sweeps of ordinary play
+    /// make some 300; this many take 75 s at 1x one after another.
+    static constexpr int kMostAttacksInSweep = 500;
 
     /// Empty when there is no queue.
     [[nodiscard]] static Activity beginActivity();
@@ -38,6 +42,8 @@ public:
     bool queuePaused = false;
     /// Cards played in this sweep.
     int totTilesThisQueue = 0;
+    /// Of the hero's plays in this sweep, weapon spells' included.
+    int attacksThisQueue = 0;
 
     void onRegister() override;
     void onStart() override;
@@ -52,6 +58,10 @@ public:
     /// Only while the sweep runs. The last caller wins.
     void pauseQueue(bool pause);
     void addToTilesPlayedAmt() { ++totTilesThisQueue; }
+    /// Always outside a sweep.
+    bool hasAttacksLeft() const { return !canRun || attacksThisQueue < kMostAttacksInSweep; }
+    /// Counts one attack of a hero's play; false, and nothing counted, once the sweep has none left.
+    bool spendAttack();
     /// Sends the sweep back over the card in that cell.
     void pullBack(int index);
 
@@ -64,7 +74,7 @@ public:
     bool checkRemainingInstances(int rowNum) const;
     float countRowsOccupied() const;
     bool checkOccupiedInventory() const;
-    /// Whether the sweep has a row left to cross, and an enemy to cross it for.
+    /// Whether the sweep has a row left to cross, an enemy to cross it for and attacks to cross it with.
     bool checkSlidersRdy() const;
     /// The row being swept, from 0; `kNoRow` when none is.
     int sweptRow() const;

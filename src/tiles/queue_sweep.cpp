@@ -81,7 +81,7 @@ int Queue::sweptRow() const {
 }
 
 bool Queue::checkSlidersRdy() const {
-    return RunData::enemyMngr->checkEnemiesAlive() && sweptRow() != kNoRow;
+    return RunData::enemyMngr->checkEnemiesAlive() && hasAttacksLeft() && sweptRow() != kNoRow;
 }
 
 void Queue::checkSliderUpdate() {

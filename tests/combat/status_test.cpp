@@ -1,5 +1,7 @@
 #include "combat/arena.h"
 
+#include <limits>
+
 namespace vell::test {
 namespace {
 
@@ -23,6 +25,25 @@ TEST_F(Statuses, StacksShareAnIconAndTickWithTheNewestDamage) {
     enemies().decreaseDebuffStatus();
     enemies().decreaseDebuffStatus();
     EXPECT_EQ(lostBy(enemy()), 3 * (5 + 2));
+}
+
+TEST_F(Statuses, ACountFitsItsIconHoweverLargeItGrows) {
+    beginAgainstDummies(1);
+    give(enemy(), {.isDebuff = true});
+    game().step();
+    StatusEffectHolder& icon = *enemy()->statusHolders()[0];
+    for (const auto& [count, shown] : {std::pair{999, "999"},
+                                       {1014, "1k"},
+                                       {999'999, "999k"},
+                                       {1'000'000, "1M"},
+                                       {std::numeric_limits<int>::max(), "2B"}}) {
+        icon.updateText(count);
+        icon.updateBarrierText(count);
+        for (const Ref<Text> digits : {icon.amtTxt, icon.barrierTxt}) {
+            EXPECT_EQ(digits->text, shown);
+            EXPECT_FALSE(digits->overflows()) << shown;
+        }
+    }
 }
 
 TEST_F(Statuses, ADebuffIsResistedOnARollOfAtMostTheResistance) {

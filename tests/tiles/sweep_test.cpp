@@ -1,6 +1,8 @@
 #include "combat/ability_on_cast.h"
 #include "combat/hit_stop.h"
 #include "combat/turn_mngr.h"
+#include "run/gear_data.h"
+#include "run/gear_generator.h"
 #include "tiles/deck.h"
 #include "tiles/table_test.h"
 
@@ -9,6 +11,9 @@ namespace {
 
 using ::testing::ElementsAre;
 using Sweep = TableTest;
+
+/// Game seconds of a sweep that a player would sit through at 1x.
+constexpr double kLongestWait = 90;
 
 TEST_F(Sweep, PlaysTheSameCardsAtAnyFrameRateAndSpeed) {
     for (const float framesPerSecond : {4.0f, 20.0f, 144.0f}) {
@@ -52,6 +57,29 @@ TEST_F(Sweep, NeverStalls) {
         lay({skill, attack(7, {.cannotBeDuped = true})});
         EXPECT_THAT(sweep(), ElementsAre(7));
     }
+}
+
+TEST_F(Sweep, EndsWhenAWeaponMultipliesTheAttacksOfAPlay) {
+    StatusEffect echo{.statusName = "Echo", .status = statusType::chanceTwicePlayCard, .pctStatus = 100};
+    SkillTile* spark = attack(1);
+    spark->pctChanceToCast = 100;
+    begin({}, {.framesPerSecond = 10});
+    Fight::hero()->addStatusEffect(&echo, 5, 0, 0);
+    const Ref<GearData> hand = RunData::gearGen->slots().at(0);
+    hand->hold(RunData::gearGen->gearTemplate->instantiate()->get<Gear>());
+    hand->GearInSlot->equipmentTiles = {spark};
+    // The cuts play again and again. Each of their hits casts a spark, and each spark, a card played, gives
+    // their next play one more attack.
+    lay({attack(1, {.physical = true, .instancesWithTilesPlayed = true})});
+
+    const double before = gameTime().realNow;
+    fight().sweep();
+    EXPECT_LT(gameTime().realNow - before, kLongestWait);
+    EXPECT_EQ(RunData::queue->attacksThisQueue, Queue::kMostAttacksInSweep);
+    EXPECT_EQ(kEndlessHealth - Fight::enemy()->playersHp, Queue::kMostAttacksInSweep);
+
+    fight().waitForTurn();
+    EXPECT_TRUE(Fight::isPlayersTurn());
 }
 
 TEST_F(Sweep, GoesOnWhenAHitIsLostOnItsWay) {

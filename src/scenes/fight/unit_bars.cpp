@@ -16,6 +16,8 @@ constexpr float kManaHeight = 13.5f;
 constexpr float kIconSize = 23;
 constexpr int kIconsPerRow = 4;
 constexpr float kDigitSize = 12.5f;
+/// A status icon's count shrinks as far as this to fit a fourth character.
+constexpr float kSmallestIconDigitSize = 9;
 
 /// Game seconds in which the pale trail of a loss would cross the whole bar.
 constexpr float kTrailTime = 1.2f;
@@ -77,6 +79,8 @@ void buildStatusIcon(Ref<Object> icon) {
     holder.amtTxt = addDigits(icon, {anchor::kBottomRight, {1, -5}, {kIconSize, 15}}, anchor::kRight);
     holder.barrierTxt = addDigits(icon, {anchor::kTopLeft, {0, 3}, {kIconSize, 15}}, anchor::kLeft);
     holder.barrierTxt->color = Color::hex(0x9fe4ff);
+    for (const Ref<Text> digits : {holder.amtTxt, holder.barrierTxt})
+        digits->minFontSize = kSmallestIconDigitSize;
 }
 
 void buildBuffBar(Ref<Object> bar) {
