@@ -22,9 +22,12 @@ using enum eventType;
 /// What an answer can cost the party.
 enum class Loss { Card, Gear, Gold, Health, Ally };
 
-/// The words by which an answer names a loss, and those by which it would leave it to the player.
+/// The words by which an answer names a loss, and those by which it would leave it to the player. A loss is
+/// named when one clause holds both its name and a word of taking, so that "gain a card" does not pass for
+/// a card that is burnt.
 struct Wording {
     std::map<Loss, std::vector<std::u32string_view>> names;
+    std::vector<std::u32string_view> takings;
     /// Whole words in English; in Chinese 可 is what makes a line an offer.
     std::vector<std::u32string_view> offers;
 };
@@ -36,12 +39,15 @@ const Wording& wordingOf(languageSetting language) {
          {Loss::Gold, {U"gold"}},
          {Loss::Health, {U"health"}},
          {Loss::Ally, {U"ally", U"allies"}}},
+        {U"lose", U"loses", U"lost", U"burn", U"burnt", U"give up", U"pay", U"spend", U"leave", U"leaves",
+         U"halved", U"destroyed"},
         {U"may", U"can", U"optional", U"optionally", U"if you wish", U"if you like"}};
     static const Wording chinese{{{Loss::Card, {U"牌"}},
                                   {Loss::Gear, {U"装备"}},
                                   {Loss::Gold, {U"金币"}},
                                   {Loss::Health, {U"生命"}},
                                   {Loss::Ally, {U"队友"}}},
+                                 {U"失去", U"焚毁", U"交出", U"支付", U"花费", U"离开", U"减半", U"损失"},
                                  {U"可", U"不妨", U"自愿"}};
     return language == languageSetting::chinese ? chinese : english;
 }
@@ -59,6 +65,29 @@ bool says(std::u32string_view plain, std::u32string_view word, languageSetting l
             return true;
     }
     return false;
+}
+
+/// The clauses of `plain`, split at its stops, commas and line breaks.
+std::vector<std::u32string_view> clausesOf(std::u32string_view plain) {
+    static constexpr std::u32string_view kBreaks = U".,;:!?\n。，；：！？";
+    std::vector<std::u32string_view> clauses;
+    for (std::size_t start = 0; start < plain.size();) {
+        const std::size_t end = std::min(plain.find_first_of(kBreaks, start), plain.size());
+        clauses.push_back(plain.substr(start, end - start));
+        start = end + 1;
+    }
+    return clauses;
+}
+
+bool namesLoss(std::u32string_view plain, Loss loss, languageSetting language) {
+    const Wording& wording = wordingOf(language);
+    const auto saysAny = [language](std::u32string_view clause,
+                                    const std::vector<std::u32string_view>& words) {
+        return std::ranges::any_of(words, [&](auto word) { return says(clause, word, language); });
+    };
+    return std::ranges::any_of(clausesOf(plain), [&](std::u32string_view clause) {
+        return saysAny(clause, wording.names.at(loss)) && saysAny(clause, wording.takings);
+    });
 }
 
 std::u32string lowered(std::u32string text) {
@@ -167,8 +196,7 @@ TEST_P(EventTexts, NameWhatTheAnswerTakesAndOfferNoChoiceThatTheRulesWithhold) {
             const std::u32string plain = lowered(parseMarkup(text).characters);
             const std::set<Loss> losses = answer(number);
             for (const Loss loss : losses) {
-                EXPECT_TRUE(std::ranges::any_of(wording.names.at(loss),
-                                                [&](auto name) { return says(plain, name, language); }))
+                EXPECT_TRUE(namesLoss(plain, loss, language))
                     << "takes " << enumName(loss) << " unnamed in: " << text;
             }
             if (losses.empty()) continue;

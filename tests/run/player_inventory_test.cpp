@@ -1,6 +1,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "scenes/theme/developer_panel.h"
+#include "scenes/theme/widgets.h"
 #include "services/error_messages.h"
 #include "support/run_test.h"
 #include "tiles/executable_skill_tile.h"
@@ -102,9 +103,27 @@ TEST_F(PlayerInventoryTest, ADismissedAllyLeavesTheirGearToTheNextInLine) {
     EXPECT_FALSE(Game::isShown("PartyWidget2"));
 }
 
+/// How much of what lies behind a button shows through its face, and the frame of that face.
+std::pair<float, const Sprite*> lookOf(std::string_view name) {
+    const Ref<Object> button = Object::find(name);
+    const Ref<Object> face = theme::buttonFace(button->get<Button>());
+    float opacity = 1;
+    for (const Ref<Object> layer : {button, face}) {
+        if (const Ref<CanvasGroup> group = layer->get<CanvasGroup>()) opacity *= group->alpha;
+    }
+    return {opacity, face->getInChildren<Image>()->sprite};
+}
+
 TEST_F(PlayerInventoryTest, NobodyIsDismissedFromAnEmptyPlaceOrInAFight) {
     joinAlly();
     game().click("OpenInventory");
+    game().step(2);
+    // The kick of an empty place looks unusable, and the panel behind does not show through it.
+    const auto [vacantOpacity, vacantFrame] = lookOf("Kick2");
+    const auto [takenOpacity, takenFrame] = lookOf("Kick1");
+    EXPECT_EQ(vacantOpacity, 1);
+    EXPECT_EQ(takenOpacity, 1);
+    EXPECT_NE(vacantFrame, takenFrame);
     game().click("Kick2");
     EXPECT_TRUE(toasts(ErrorRow::NoAllyHere));
 

@@ -31,7 +31,6 @@ struct PlaceLook : Component {
         named = member;
         name->text = member ? PlayerInventory::nameOf(*member) : uiText("inventory.vacant");
         name->color = member ? kIvory : kIron;
-        if (kick) kick->alpha = member ? 1 : 0.25f;
     }
 
     Ref<PlayerInventory> inventory;
@@ -39,7 +38,6 @@ struct PlaceLook : Component {
     Ref<Player> named;
     Ref<Text> name;
     Ref<Image> chosenFrame;
-    Ref<CanvasGroup> kick;
 };
 
 /// Says what the window is waiting for, and explains a stash that is still empty.
@@ -98,7 +96,8 @@ void buildPlace(Ref<Object> party, int place, Ref<PlayerInventory> inventory, Re
         const Ref<Button> kick =
             button(line, "Kick" + number, "inventory.kick", {anchor::kBottomLeft, {100, 12}, {88, 44}});
         kick->clicked.connect([inventory, place] { inventory->kickAlly(place); });
-        look->kick = kick->object()->add<CanvasGroup>();
+        // Pressed at an empty place, it still says why nobody is dismissed.
+        looksDisabledWhile(kick, [inventory, place] { return !inventory->member(place); });
     }
     buildWornSlots(line, place, generator);
 }
