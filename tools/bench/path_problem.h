@@ -21,6 +21,9 @@ struct PathProblem {
 
     /// A square in `blockedShare` is blocked at random; with a `roomSize` there are walls with doors too.
     static PathProblem generate(float blockedShare, int roomSize);
+    /// Rooms on a lattice of blocks, joined to neighbours by corridors one square wide that turn twice, so
+    /// that one way alone leads from any room to any other, and it winds.
+    static PathProblem corridors();
     /// The map is "type T height H width W map" and its rows from the top, "." for an open square. After
     /// "version V", each query is: group, map, width, height, start x and y, goal x and y, length. A file
     /// that is not like that throws `std::runtime_error`.

@@ -199,8 +199,8 @@ Comparison compare(const PathProblem& problem) {
 }
 
 /// The aim is at least 1.5 times Boost's speed, and no allocation in a warm search.
-void FindPaths(benchmark::State& state, float blockedShare, int roomSize) {
-    const PathProblem problem = PathProblem::generate(blockedShare, roomSize);
+void FindPaths(benchmark::State& state, PathProblem (*generate)()) {
+    const PathProblem problem = generate();
     Comparison result;
     for ([[maybe_unused]] auto iteration : state) result = compare(problem);
     if (result.wrongLengths > 0) return state.SkipWithError("the lengths differ");
@@ -209,8 +209,15 @@ void FindPaths(benchmark::State& state, float blockedShare, int roomSize) {
     state.counters["allocations"] = static_cast<double>(result.ours.allocations);
 }
 
-BENCHMARK_CAPTURE(FindPaths, scattered, 0.1f, 0)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(FindPaths, rooms, 0.0f, 16)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(FindPaths, scattered, [] { return PathProblem::generate(0.1f, 0); })
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(FindPaths, rooms, [] { return PathProblem::generate(0.0f, 16); })
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(FindPaths, corridors, &PathProblem::corridors)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace
 

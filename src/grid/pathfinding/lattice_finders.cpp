@@ -41,50 +41,7 @@ float costOf(const Cell::SideCosts* sideCosts, CELL_SIDE side) {
     return std::bit_cast<float>(bits > 0 ? bits : std::bit_cast<std::int32_t>(1.0f));
 }
 
-/// The ways out of a cell, which on hexagons depend on whether its line is an even or an odd one.
-class Directions {
-public:
-    struct Step {
-        PathFindingPoint by;
-        /// From the index of a cell to that of the next.
-        int offset = 0;
-        CELL_SIDE side = Top;
-        float factor = 1;
-    };
-
-    Directions(const SearchRules& rules, int width, bool evenLayout)
-        : pointyTop_(rules.CellShape == CellType::PointyTopHexagon) {
-        const bool hexagonal = pointyTop_ || rules.CellShape == CellType::FlatTopHexagon;
-        // Just large enough to surround a cell of either parity.
-        const Lattice sample{hexagonal ? GRID_TOPOLOGY::Hexagonal : GRID_TOPOLOGY::Box, 4, 4, pointyTop_,
-                             evenLayout};
-        for (const int line : {1, 2}) {
-            count_ = 0;
-            for (const CELL_SIDE side : sidesOf(sample, line, rules.Diagonals)) {
-                const Lattice::Across next = sample.GetAdjacentCellCoordinates(line, line, side).value();
-                const float factor =
-                    !hexagonal && count_ >= kStraightBoxSides ? std::max(0.0f, rules.HeavyDiagonalsCost) : 1;
-                const PathFindingPoint by{next.column - line, next.row - line};
-                byParity_[line & 1][count_++] = {by, by.y * width + by.x, side, factor};
-            }
-        }
-    }
-
-    std::span<const Step> from(PathFindingPoint at) const {
-        return {byParity_[(pointyTop_ ? at.y : at.x) & 1].data(), count_};
-    }
-
-private:
-    static std::span<const CELL_SIDE> sidesOf(const Lattice& lattice, int line, bool diagonals) {
-        if (lattice.isBox()) return {kBoxSides.data(), diagonals ? kBoxSides.size() : kStraightBoxSides};
-        if (lattice.pointyTop) return kPointySides;
-        return lattice.isOffset(line) ? kRaisedFlatSides : kLowFlatSides;
-    }
-
-    bool pointyTop_;
-    std::array<std::array<Step, kCellSideCount>, 2> byParity_;
-    std::size_t count_ = 0;
-};
+using Directions = PathFinderFastNonSQR::Directions;
 
 template <class PointOf>
 struct LatticeGraph {
@@ -122,13 +79,38 @@ struct LatticeGraph {
     bool contains(int x, int y) const { return x >= 0 && x < size.x && y >= 0 && y < size.y; }
 
     HeuristicFormula formula;
-    Directions directions;
+    const Directions& directions;
     PointOf pointOf;
     PathFindingPoint size;
     PathFindingPoint end;
 };
 
+std::span<const CELL_SIDE> sidesOf(const Lattice& lattice, int line, bool diagonals) {
+    if (lattice.isBox()) return {kBoxSides.data(), diagonals ? kBoxSides.size() : kStraightBoxSides};
+    if (lattice.pointyTop) return kPointySides;
+    return lattice.isOffset(line) ? kRaisedFlatSides : kLowFlatSides;
+}
+
 } // namespace
+
+PathFinderFastNonSQR::Directions::Directions(const SearchRules& rules, int width, bool evenLayout)
+    : shape_(rules.CellShape), diagonals_(rules.Diagonals), heavyDiagonalsCost_(rules.HeavyDiagonalsCost),
+      evenLayout_(evenLayout) {
+    const bool hexagonal = pointyTop() || shape_ == CellType::FlatTopHexagon;
+    // Just large enough to surround a cell of either parity.
+    const Lattice sample{hexagonal ? GRID_TOPOLOGY::Hexagonal : GRID_TOPOLOGY::Box, 4, 4, pointyTop(),
+                         evenLayout};
+    for (const int line : {1, 2}) {
+        count_ = 0;
+        for (const CELL_SIDE side : sidesOf(sample, line, diagonals_)) {
+            const Lattice::Across next = sample.GetAdjacentCellCoordinates(line, line, side).value();
+            const float factor =
+                !hexagonal && count_ >= kStraightBoxSides ? std::max(0.0f, heavyDiagonalsCost_) : 1;
+            const PathFindingPoint by{next.column - line, next.row - line};
+            byParity_[line & 1][count_++] = {by, by.y * width + by.x, side, factor};
+        }
+    }
+}
 
 PathFinderFastNonSQR::PathFinderFastNonSQR(const CellList* grid, int gridWidth, int gridHeight)
     : IPathFinder(grid), gridX_(gridWidth), gridY_(gridHeight) {
@@ -139,8 +121,8 @@ PathFinderFastNonSQR::PathFinderFastNonSQR(const CellList* grid, int gridWidth, 
 template <class PointOf>
 const std::vector<int>* PathFinderFastNonSQR::searchLattice(PointOf pointOf, int start, int end,
                                                             float& totalCost, bool evenLayout) {
-    const LatticeGraph<PointOf> graph{
-        Formula, {*this, gridX_, evenLayout}, pointOf, {gridX_, gridY_}, pointOf(end)};
+    if (!directions_.follow(*this, evenLayout)) directions_ = Directions(*this, gridX_, evenLayout);
+    const LatticeGraph<PointOf> graph{Formula, directions_, pointOf, {gridX_, gridY_}, pointOf(end)};
     return search(graph, start, end, totalCost);
 }
 

@@ -25,8 +25,13 @@ void IPathFinder::SetCalcMatrix(const CellList* grid) {
 }
 
 void IPathFinder::beginSearch(int start) {
-    // The marks have run out, or this is the first search.
-    if (mark_-- == 0) std::ranges::fill(labels_, std::numeric_limits<Label>::max());
+    // The marks have run out, or this is the first search. What the labels are cleared to lies above every
+    // route of every mark, and bears none of them.
+    if (mark_ == 0) {
+        std::ranges::fill(labels_, std::numeric_limits<Label>::max());
+        mark_ = std::numeric_limits<decltype(mark_)>::max();
+    }
+    --mark_;
     passages_.refresh();
     labels_.at(start) = labelOf(0);
     calcGrid_[start] = {.parent = start};

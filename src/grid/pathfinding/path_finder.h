@@ -119,7 +119,8 @@ private:
     std::vector<PathFinderNodeFast> calcGrid_;
     PriorityQueueB<OpenEntry> open_;
     std::vector<int> path_;
-    std::uint8_t mark_ = 0;
+    /// Wide enough that the labels are cleared on the first search alone, not once in every few hundred.
+    std::uint32_t mark_ = 0;
 };
 
 } // namespace Mosa::PathFinding

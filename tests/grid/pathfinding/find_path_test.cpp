@@ -77,7 +77,7 @@ protected:
         return costs;
     }
 
-    /// Searches from some cells to all, far more often than the finder has marks.
+    /// Searches from some cells to all, hundreds of times on one finder.
     void checkAgainstDijkstra(bool mustBeCheapest) {
         for (int start = 0; start < countOf(grid->cells); start += 23) {
             if (!grid->CellGetCanCross(start)) continue;
@@ -172,6 +172,17 @@ TEST_F(FindPathTest, HonoursTheLimitsAndOptionsOfEachCall) {
     grid->setPathFindingMaxCost(50);
     EXPECT_THAT(grid->FindPath(0, 4), IsEmpty());
     EXPECT_EQ(grid->FindPath(0, 4, 0, 0, -1, Default, true).size(), 4u);
+}
+
+TEST_F(FindPathTest, StepsFollowTheDiagonalSettingsOfEachSearch) {
+    makeGrid(boxes());
+    EXPECT_FLOAT_EQ(costOf(0, 9), 1.4f);
+    grid->setPathFindingHeavyDiagonalsCost(1.8f);
+    EXPECT_FLOAT_EQ(costOf(0, 9), 1.8f);
+    grid->setPathFindingUseDiagonals(false);
+    EXPECT_FLOAT_EQ(costOf(0, 9), 2);
+    grid->setPathFindingUseDiagonals(true);
+    EXPECT_FLOAT_EQ(costOf(0, 9), 1.8f);
 }
 
 TEST_F(FindPathTest, NoStepCostsLessThanNothing) {
