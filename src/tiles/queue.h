@@ -21,8 +21,8 @@ public:
     static constexpr int kNoRow = -1;
     /// Ends a sweep whose plays multiply into ever more attacks: some cards attack once for each card played,
     /// and a weapon's spell, itself a card played, may follow each hit. The busiest sweeps of ordinary play
-    /// make some 300; this many take 75 s at 1x one after another.
-    static constexpr int kMostAttacksInSweep = 500;
+    /// make some 300; this many take a minute at 1x one after another.
+    static constexpr int kMostAttacksInSweep = 400;
 
     /// Empty when there is no queue.
     [[nodiscard]] static Activity beginActivity();

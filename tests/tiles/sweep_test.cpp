@@ -13,7 +13,7 @@ using ::testing::ElementsAre;
 using Sweep = TableTest;
 
 /// Game seconds of a sweep that a player would sit through at 1x.
-constexpr double kLongestWait = 90;
+constexpr double kLongestWait = 70;
 
 TEST_F(Sweep, PlaysTheSameCardsAtAnyFrameRateAndSpeed) {
     for (const float framesPerSecond : {4.0f, 20.0f, 144.0f}) {
