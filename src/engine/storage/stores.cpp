@@ -38,7 +38,9 @@ std::optional<Entries> parse(const std::string& text) {
 /// `"key": [1, 2]`. The file holds one a line.
 std::string printEntry(const std::string& key, const std::vector<double>& numbers) {
     std::string text = fmt::format("{}: [", nlohmann::json(key).dump());
-    for (std::size_t i = 0; i < numbers.size(); ++i) text += fmt::format("{}{}", i ? ", " : "", numbers[i]);
+    // Adding zero writes a negative zero as 0, which is how it reads back, so that its line reads whole.
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        text += fmt::format("{}{}", i ? ", " : "", numbers[i] + 0.0);
     return text + ']';
 }
 

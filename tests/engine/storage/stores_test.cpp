@@ -134,6 +134,23 @@ TEST_F(StoreTest, WithoutAGoodCopyEveryEntryThatReadsWholeIsKept) {
     }
 }
 
+TEST_F(StoreTest, WithoutAGoodCopyEveryValueThatTheStoreWritesCanBeKept) {
+    Preferences first(file);
+    first.setFloat("after a turn to the left", -0.0f);
+    first.setFloat("volume", 0.6666667f);
+    first.setInt("zz last", 3);
+    ASSERT_TRUE(first.flush());
+    const std::string whole = readFile(file).value();
+    ASSERT_FALSE(replaceFile(file, whole.substr(0, whole.rfind(':'))));
+    std::filesystem::remove(file.string() + ".backup");
+
+    const Preferences second(file);
+    EXPECT_EQ(second.getFloat("after a turn to the left"), 0.0f);
+    EXPECT_EQ(second.getFloat("volume"), 0.6666667f);
+    EXPECT_THAT(errors.lines(), testing::Contains(testing::HasSubstr("; 2 entries read whole")));
+    EXPECT_EQ(errors.take().size(), 1u);
+}
+
 TEST_F(StoreTest, AFailedWriteIsReportedAndLeavesTheOldFile) {
     saveCards({1});
     SaveData store(file);
