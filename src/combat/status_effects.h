@@ -44,9 +44,10 @@ private:
 /// refused.
 class StatusEffects : public Component {
 public:
-    /// Abilities that copy or double the debuffs a unit holds feed on the stacks they make, so two enemies
-    /// can multiply each other's without end within one frame. No ordinary fight comes near this many, and it
-    /// keeps the count within three digits.
+    /// Abilities that copy or double the debuffs a unit holds feed on the stacks they make, so stacks grow
+    /// geometrically with the hits, and two enemies can multiply each other's without end within one frame.
+    /// Only such growth comes near this many. It keeps the count within three digits, and the list that every
+    /// application walks within a few thousand.
     static constexpr int kMostStacks = 999;
 
     struct StackCount {

@@ -161,7 +161,8 @@ TEST_F(Hits, DebuffsCopiedBackAndForthStopAtTheMostStacks) {
             std::ranges::find(counts, effect->statusName, &StatusEffects::StackCount::statusName);
         return entry == counts.end() ? 0 : entry->count;
     };
-    // Each enemy copies the other's debuffs, its own copies included, so both grow by half again a cast.
+    // Each cast copies two in five of the other enemy's debuffs, earlier copies included, so both keep
+    // growing.
     for (int cast = 0; cast < kCasts; ++cast) {
         this->cast({.thisAbility = Ability::DarkPrismUpg}, enemy(cast % 2));
         for (const Ref<Player> unit : {enemy(0), enemy(1)}) {
