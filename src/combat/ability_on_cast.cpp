@@ -151,7 +151,8 @@ Routine AbilityOnCast::dblDebuff(int chance) {
             doubled.push_back(holder->statusEffect);
     }
     for (const StatusEffect* status : doubled) {
-        sourceOfCast->inflictStatus(initialTarget, status, status->duration);
+        // A stack that does not fit is not shown or waited for either.
+        if (!sourceOfCast->inflictStatus(initialTarget, status, status->duration)) continue;
         createVFX(fx, initialTarget->position());
         holdQueue(true);
         co_await seconds(kStepTime);

@@ -217,12 +217,17 @@ public:
     Ref<StatusEffects> GetStatusEffects() const;
     /// Its statuses in the order they were applied: a copy, and empty outside a fight.
     std::vector<Ref<StatusEffectHolder>> statusHolders() const;
-    /// This unit applies `effects` to `victim`, who may resist the debuffs.
+    /// This unit applies `effects` to `victim`, who may resist the debuffs. One that would not fit is passed
+    /// over before any roll.
     void checkAddStatusEffect(Ref<Player> victim, const StatusList& effects, int addEffTime);
     bool checkResistStatusEff(Ref<Player> victim);
-    /// This unit applies `effect` to `victim` with its own status damage and crit chance, unresisted.
-    void inflictStatus(Ref<Player> victim, const StatusEffect* effect, int duration);
-    void addStatusEffect(const StatusEffect* effect, int duration, int dmg, int crit);
+    /// This unit applies `effect` to `victim` with its own status damage and crit chance, unresisted. False
+    /// when it does not fit.
+    bool inflictStatus(Ref<Player> victim, const StatusEffect* effect, int duration);
+    /// False, with nothing done, outside a fight or when this unit holds the most stacks of its name.
+    bool addStatusEffect(const StatusEffect* effect, int duration, int dmg, int crit);
+    /// Whether one more stack of `effect` fits on this unit (`StatusEffects::kMostStacks`).
+    bool hasRoomForStatus(const StatusEffect& effect) const;
     int getStatusDmg(const StatusEffect* statEff) const;
     int getStatusCritChance() const;
     void checkInnateStatusEffect();

@@ -42,6 +42,7 @@ std::vector<Ref<StatusEffectHolder>> Player::statusHolders() const {
 
 void Player::checkAddStatusEffect(Ref<Player> victim, const StatusList& effects, int addEffTime) {
     for (const StatusEffect* effect : effects) {
+        if (!victim->hasRoomForStatus(*effect)) continue;
         if (effect->isDebuff && checkResistStatusEff(victim)) continue;
         int extraTurns = std::max(addEffTime, 0);
         if (extraTurns == 0 && !effect->isDebuff) extraTurns = rollExtraBuffTurns(victim);
@@ -68,19 +69,25 @@ bool Player::checkResistStatusEff(Ref<Player> victim) {
     return true;
 }
 
-void Player::inflictStatus(Ref<Player> victim, const StatusEffect* effect, int duration) {
+bool Player::inflictStatus(Ref<Player> victim, const StatusEffect* effect, int duration) {
+    if (!victim->hasRoomForStatus(*effect)) return false;
     const int damage = getStatusDmg(effect);
-    victim->addStatusEffect(effect, duration, damage, getStatusCritChance());
+    return victim->addStatusEffect(effect, duration, damage, getStatusCritChance());
 }
 
-void Player::addStatusEffect(const StatusEffect* effect, int duration, int dmg, int crit) {
+bool Player::hasRoomForStatus(const StatusEffect& effect) const {
     const Ref<StatusEffects> statuses = GetStatusEffects();
-    if (!statuses) return;
-    statuses->createAndAddStatusEffect(effect, duration, dmg, crit);
+    return statuses && statuses->hasRoomFor(effect);
+}
+
+bool Player::addStatusEffect(const StatusEffect* effect, int duration, int dmg, int crit) {
+    if (!hasRoomForStatus(*effect)) return false;
+    GetStatusEffects()->createAndAddStatusEffect(effect, duration, dmg, crit);
     if (effect->status == statusType::poisoned && !isHero())
         grantArtifactStatuses(artifactType::barrierForPoison);
     if (effect->innateStatus == innateStatusType::sleeping) enableSleep(true);
     if (effect->status == statusType::stunned) enableStunned(true);
+    return true;
 }
 
 int Player::getStatusDmg(const StatusEffect* statEff) const {

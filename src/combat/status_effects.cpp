@@ -68,6 +68,11 @@ int& StatusEffects::stacksOf(const std::string& statusName) {
     return entry != amtStatus.end() ? entry->count : amtStatus.emplace_back(StackCount{statusName}).count;
 }
 
+bool StatusEffects::hasRoomFor(const StatusEffect& effect) const {
+    const auto entry = std::ranges::find(amtStatus, effect.statusName, &StackCount::statusName);
+    return entry == amtStatus.end() || entry->count < kMostStacks;
+}
+
 Ref<StatusEffectHolder> StatusEffects::newestNamed(const std::string& statusName) const {
     const auto found = std::find_if(statusEffectsList.rbegin(), statusEffectsList.rend(), [&](auto holder) {
         return holder->statusEffect->statusName == statusName;

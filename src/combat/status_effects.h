@@ -40,9 +40,16 @@ private:
 };
 
 /// The statuses of one unit for one fight. Whatever a tick or an expiry sets off may add and remove statuses
-/// while they are walked.
+/// while they are walked. A unit holds at most `kMostStacks` of one name; an application beyond it is
+/// refused.
 class StatusEffects : public Component {
 public:
+    /// Abilities that copy or double the debuffs a unit holds feed on the stacks they make, so stacks grow
+    /// geometrically with the hits, and two enemies can multiply each other's without end within one frame.
+    /// Only such growth comes near this many. It keeps the count within three digits, and the list that every
+    /// application walks within a few thousand.
+    static constexpr int kMostStacks = 999;
+
     struct StackCount {
         std::string statusName;
         int count = 0;
@@ -59,6 +66,8 @@ public:
     Ref<Object> ownerOfBar;
 
     void setOwnerOfStatusBar(Ref<Object> unitObject) { ownerOfBar = unitObject; }
+    /// Whether one more stack of `effect`'s name fits; it reads the count alone, so a refusal costs nothing.
+    bool hasRoomFor(const StatusEffect& effect) const;
     void createAndAddStatusEffect(const StatusEffect* effect, int duration, int dmg, int critChance);
 
     /// Deals every status's damage and healing per turn.

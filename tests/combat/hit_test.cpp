@@ -148,6 +148,47 @@ TEST_F(Hits, DebuffsAreDoubledAtFullLengthAndCopiedWithWhatIsLeft) {
     EXPECT_EQ(enemy(1)->statusHolders().size(), 2u);
 }
 
+TEST_F(Hits, DebuffsCopiedBackAndForthStopAtTheMostStacks) {
+    constexpr int kCasts = 60;
+    constexpr int kMost = StatusEffects::kMostStacks;
+    beginAgainstDummies(2);
+    const StatusEffect* poison = give(enemy(0), {.isDebuff = true, .status = statusType::poisoned});
+    const StatusEffect* slumber =
+        give(enemy(1), {.isDebuff = true, .innateStatus = innateStatusType::sleeping});
+    const auto stacks = [](Ref<Player> unit, const StatusEffect* effect) {
+        const auto& counts = unit->GetStatusEffects()->amtStatus;
+        const auto entry =
+            std::ranges::find(counts, effect->statusName, &StatusEffects::StackCount::statusName);
+        return entry == counts.end() ? 0 : entry->count;
+    };
+    // Each cast copies two in five of the other enemy's debuffs, earlier copies included, so both keep
+    // growing.
+    for (int cast = 0; cast < kCasts; ++cast) {
+        this->cast({.thisAbility = Ability::DarkPrismUpg}, enemy(cast % 2));
+        for (const Ref<Player> unit : {enemy(0), enemy(1)}) {
+            for (const StatusEffect* effect : {poison, slumber})
+                ASSERT_LE(stacks(unit, effect), kMost) << "after cast " << cast;
+        }
+    }
+    for (const Ref<Player> unit : {enemy(0), enemy(1)}) {
+        EXPECT_EQ(stacks(unit, poison), kMost);
+        EXPECT_EQ(stacks(unit, slumber), kMost);
+        EXPECT_EQ(unit->statusHolders().front()->amtTxt->text, "999");
+        strike(unit, 1);
+        EXPECT_FALSE(unit->sleepingFx->isShown());
+    }
+
+    // A stack refused does nothing: no marker, no holder, no wait.
+    const double before = gameTime().now;
+    cast({.thisAbility = Ability::DarkPrismUpg}, enemy(0));
+    cast({.thisAbility = Ability::DblDebuffUpg}, enemy(1));
+    EXPECT_LT(gameTime().now - before, 1);
+    for (const Ref<Player> unit : {enemy(0), enemy(1)}) {
+        EXPECT_EQ(unit->statusHolders().size(), 2u * kMost);
+        EXPECT_FALSE(unit->sleepingFx->isShown());
+    }
+}
+
 TEST_F(Hits, OnlyAHitOnTheHeroLocksOrConfusesACard) {
     beginAgainstDummies(1);
     const Ref<Item> card = Fight::put(spell(1), 0);

@@ -4,6 +4,7 @@
 #include "bot/handlers.h"
 #include "bot/monkey.h"
 #include "bot/sightseer.h"
+#include "bot/watchdog.h"
 #include "engine/core/enum_names.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/stores.h"
@@ -130,7 +131,9 @@ RunReport Bot::play(std::int64_t seed, playerClass hero) {
 
     Chronicler chronicler(seed, hero);
     chronicler.onFight = onFight;
+    Watchdog watchdog(seed);
     game_->afterFrame = [&] {
+        watchdog.frameEnded();
         chronicler.observe();
         if (afterFrame) afterFrame();
     };
