@@ -108,6 +108,8 @@ void SelectHeroController::hitNext() {
 }
 
 void SelectHeroController::leaveHeroPage() {
+    // The overlays load a few frames after this scene, and only then does the hero join the party.
+    if (!RunData::topBar || !RunData::playerInv || !RunData::playerInv->hero()) return;
     const Ref<ChooseHero> chooser = selectHeroPane->get<ChooseHero>();
     if (chooser->heroChosen) {
         selectHeroPane->setActive(false);

@@ -52,6 +52,22 @@ TEST_F(HeroSelect, TheLockedWizardIsShownButNotChosen) {
     EXPECT_TRUE(Game::isShown("HeroPage"));
 }
 
+TEST_F(HeroSelect, NextWaitsForTheHeroToJoinTheParty) {
+    for (const char* name : {"WorldMap", "StoryScene"}) scenes().define(name, [] {});
+    scenes().load("HeroSelect");
+    game().step();
+    ASSERT_TRUE(scenes().isLoaded("HeroSelect"));
+    ASSERT_FALSE(RunData::playerInv && RunData::playerInv->hero());
+    // As fast as a hand could be, before the party's scene has loaded.
+    flow().hitNext();
+    game().step();
+    EXPECT_FALSE(Game::isShown("StatsPage"));
+
+    game().wait(0.5f);
+    game().click("HeroNext");
+    EXPECT_TRUE(Game::isShown("StatsPage"));
+}
+
 TEST_F(HeroSelect, ARunStartsOnceWithItsHeroAndDeckWhenAllPointsAreSpent) {
     for (const bool story : {false, true}) {
         destinations.clear();
