@@ -2,6 +2,7 @@
 #include "bot/handlers.h"
 #include "combat/enemy_manager.h"
 #include "combat/turn_mngr.h"
+#include "run/player_inventory.h"
 #include "support/fight.h"
 #include "tiles/deck.h"
 #include "tiles/executable_skill_tile.h"
@@ -33,6 +34,20 @@ Board boardOf(const Places& places) {
     return board;
 }
 
+/// Those in the exhaust pile are out of the fight.
+int attackersLeft(const Places& places) {
+    std::vector<Ref<Item>> cards = Fight::hand();
+    for (const Ref<SlotData> slot : places) {
+        if (slot->itemInSlot) cards.push_back(slot->itemInSlot);
+    }
+    const Ref<PlayerInventory> party = RunData::playerInv;
+    for (const Ref<Object> pile : {party->cardDrawPile, party->cardDiscardPile}) {
+        for (const Ref<Object> card : pile->children()) cards.push_back(card->get<Item>());
+    }
+    return static_cast<int>(std::ranges::count_if(
+        cards, [](Ref<Item> card) { return card && card->skill && Forecast::hits(*card->skill); }));
+}
+
 Forecast forecastOf(const Places& places) {
     Forecast forecast = Forecast::forHero();
     forecast.rows = RunData::fill->numRows;
@@ -40,6 +55,7 @@ Forecast forecastOf(const Places& places) {
     forecast.mana = static_cast<float>(Fight::hero()->playersMana);
     forecast.enemies = static_cast<float>(RunData::enemyMngr->getAliveEnemies().size());
     forecast.turn = RunData::turnMngr->turnCount;
+    forecast.attackers = attackersLeft(places);
     for (int place = 0; place < countOf(places); ++place) {
         if (places[place]->itemInSlot && places[place]->itemInSlot->isLocked())
             forecast.locked.push_back(place);

@@ -58,7 +58,7 @@ private:
     }
 
     float damageOf(const SkillTile& card, int cell) const {
-        if (!card.castOnEnemy && !card.castOnEnemies && !card.castOnRandomEnemy) return 0;
+        if (!Forecast::hits(card)) return 0;
         const Gifts& gifts = gifts_[cell];
         const float power = card.physical ? forecast_.physicalPower : forecast_.magicalPower;
         float hit = (power + static_cast<float>(card.baseAtkDmg)) * card.atkDmgModPct * (1 + gifts.bonus);
@@ -131,11 +131,20 @@ private:
         constexpr float kBonusOfOtherGifts = 0.35f;
         Gifts& gifts = gifts_[cell];
         if (modifier.repeatTile && !board_[cell]->cannotBeDuped) gifts.plays *= 2;
-        gifts.bonus += modifier.addDmgModPct * (modifier.consume ? kShareWhenSpent / 2 : 1);
+        gifts.bonus += modifier.addDmgModPct * (modifier.consume ? shareWhenConsumed(*board_[cell]) : 1);
         gifts.sideHits += modifier.splits ? 1 : modifier.splashPct;
         if (modifier.upgradesTile || modifier.pure || !modifier.abilities.empty() ||
             !modifier.statusEffectGiven.empty())
             gifts.bonus += kBonusOfOtherGifts;
+    }
+
+    /// A consumed attacker is missing from every later hand of the fight: the last one is not worth a
+    /// bigger blow now, for a deck that can no longer hurt anyone cannot win.
+    float shareWhenConsumed(const SkillTile& card) const {
+        const float share = kShareWhenSpent / 2;
+        const int attackers = forecast_.attackers;
+        if (attackers == 0 || !Forecast::hits(card)) return share;
+        return share * static_cast<float>(attackers - 1) / static_cast<float>(attackers);
     }
 
     const Forecast& forecast_;
@@ -148,6 +157,10 @@ private:
 };
 
 } // namespace
+
+bool Forecast::hits(const SkillTile& card) {
+    return card.castOnEnemy || card.castOnEnemies || card.castOnRandomEnemy;
+}
 
 Forecast Forecast::forHero() {
     const Player& hero = *RunData::playerInv->hero();

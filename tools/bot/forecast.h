@@ -19,6 +19,9 @@ struct Forecast {
         int to = 0;
     };
 
+    /// Whether the card can deal damage to an enemy.
+    static bool hits(const SkillTile& card);
+
     /// For the hero as he is now, against an average group.
     static Forecast forHero();
 
@@ -43,6 +46,8 @@ struct Forecast {
     float missingHp = 0;
     float enemies = 2;
     int turn = 2;
+    /// The cards that can still hit an enemy in this fight, wherever they lie; 0 when not known.
+    int attackers = 0;
     /// Places whose card can neither move nor play.
     std::vector<int> locked;
 };
