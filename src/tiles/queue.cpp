@@ -2,6 +2,7 @@
 
 #include "combat/friendly_manager.h"
 #include "combat/turn_mngr.h"
+#include "engine/core/game_time.h"
 #include "services/error_messages.h"
 #include "services/sound_manager.h"
 #include "services/ui_behaviours.h"
@@ -50,6 +51,7 @@ void Queue::runQueue() {
     resetInstances();
     totTilesThisQueue = 0;
     attacksThisQueue = 0;
+    sweepStart_ = gameTime().now;
     RunData::friendMngr->updateAnyPlayerChanges();
     if (!deck.debugMode) {
         deck.runQueueBtn->get<SimpleUIButton>()->clickStartQueue();
@@ -62,6 +64,11 @@ void Queue::runQueue() {
     canRun = true;
     deck.showChooseXCards(false);
     moreCardsWarning_ = false;
+}
+
+bool Queue::hasAttacksLeft() const {
+    return !canRun ||
+           (attacksThisQueue < kMostAttacksInSweep && gameTime().now - sweepStart_ < kLongestSweep);
 }
 
 bool Queue::spendAttack() {

@@ -11,7 +11,8 @@ namespace vell {
 /// The sweep is a position in a row, not a collision: a frame moves it no further than the next card that has
 /// a play left, and it leaves no row behind in which one has. So neither the frame rate nor the game speed
 /// changes which cards play. Plays, hits and abilities pause it, and a pause ends by itself once none of them
-/// is under way. A sweep whose plays have made `kMostAttacksInSweep` attacks ends as if no enemy were left.
+/// is under way. A sweep whose plays have made `kMostAttacksInSweep` attacks, or that has lasted
+/// `kLongestSweep`, ends as if no enemy were left.
 class Queue : public Component {
 public:
     /// Kept by a play, a hit or an ability for as long as it is under way: as a local of its routine, or as a
@@ -23,6 +24,10 @@ public:
     /// and a weapon's spell, itself a card played, may follow each hit. The busiest sweeps of ordinary play
     /// make some 300; this many take a minute at 1x one after another.
     static constexpr int kMostAttacksInSweep = 400;
+    /// Game seconds after which a sweep ends in the same way. A play that attacks once takes about a second,
+    /// so cards that keep playing again could spend the attacks over several minutes. The longest sweeps of
+    /// ordinary play last about a minute.
+    static constexpr double kLongestSweep = 120;
 
     /// Empty when there is no queue.
     [[nodiscard]] static Activity beginActivity();
@@ -58,8 +63,8 @@ public:
     /// Only while the sweep runs. The last caller wins.
     void pauseQueue(bool pause);
     void addToTilesPlayedAmt() { ++totTilesThisQueue; }
-    /// Always outside a sweep.
-    bool hasAttacksLeft() const { return !canRun || attacksThisQueue < kMostAttacksInSweep; }
+    /// Always outside a sweep; within one, until its attacks or its time are spent.
+    bool hasAttacksLeft() const;
     /// Counts one attack of a hero's play; false, and nothing counted, once the sweep has none left.
     bool spendAttack();
     /// Sends the sweep back over the card in that cell.
@@ -108,6 +113,8 @@ private:
 
     std::vector<RowSweep> rows_;
     Activity activity_ = std::make_shared<int>();
+    /// Game time at which the sweep began.
+    double sweepStart_ = 0;
     bool moreCardsWarning_ = false;
 };
 

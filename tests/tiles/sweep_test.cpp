@@ -82,6 +82,25 @@ TEST_F(Sweep, EndsWhenAWeaponMultipliesTheAttacksOfAPlay) {
     EXPECT_TRUE(Fight::isPlayersTurn());
 }
 
+TEST_F(Sweep, EndsInTimeWhenEveryCardKeepsPlayingAgain) {
+    // Game seconds: longer than the busiest sweeps of ordinary play.
+    constexpr double kLongWait = 125;
+    StatusEffect echo{.statusName = "Echo", .status = statusType::chanceTwicePlayCard, .pctStatus = 100};
+    begin({}, {.framesPerSecond = 10});
+    Fight::hero()->addStatusEffect(&echo, 5, 0, 0);
+    // Every card plays again until it has played its most, each play attacking once: one play at a time,
+    // the sweep's attacks would take some seven minutes.
+    lay(std::vector<SkillTile*>(9, attack(1)));
+
+    const double before = gameTime().now;
+    fight().sweep();
+    EXPECT_LT(gameTime().now - before, kLongWait);
+    EXPECT_LT(RunData::queue->attacksThisQueue, Queue::kMostAttacksInSweep);
+
+    fight().waitForTurn();
+    EXPECT_TRUE(Fight::isPlayersTurn());
+}
+
 TEST_F(Sweep, GoesOnWhenAHitIsLostOnItsWay) {
     begin();
     lay({attack(1, {.projectile = true}), attack(2)});
