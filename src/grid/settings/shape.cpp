@@ -30,7 +30,7 @@ GridSettings GridProperties::withCountsInRange(GridSettings settings) {
     bringWithin(settings.rowCount, MAX_ROWS_OR_COLUMNS);
     bringWithin(settings.columnCount, MAX_ROWS_OR_COLUMNS);
     bringWithin(settings.numCells, kMaxIrregularCells);
-    bringWithin(settings.numTerritories, MAX_TERRITORIES);
+    settings.numTerritories = clampedTerritoryCount(settings.numTerritories);
     return settings;
 }
 
