@@ -8,6 +8,8 @@ namespace Mosa::PathFinding {
 namespace {
 
 struct NeighbourGraph {
+    static constexpr bool kKeepsToOpenCells = false;
+
     template <class MayImprove, class Visit>
     void forEachStep(int location, const Cell::SideCosts* /*sideCosts*/, MayImprove, Visit visit) const {
         for (const Cell* next : cells[location]->neighbours)

@@ -21,7 +21,7 @@ constexpr std::array kRaisedFlatSides{Bottom, BottomRight, Top, BottomLeft, TopR
 constexpr std::array kLowFlatSides{Bottom, TopRight, Top, TopLeft, BottomLeft, BottomRight};
 constexpr std::array kPointySides{BottomLeft, Left, TopLeft, TopRight, Right, BottomRight};
 
-float estimateOver(HeuristicFormula formula, int dx, int dy) {
+[[gnu::always_inline]] inline float estimateOver(HeuristicFormula formula, int dx, int dy) {
     switch (formula) {
     case HeuristicFormula::MaxDXDY: return static_cast<float>(std::max(dx, dy));
     case HeuristicFormula::Euclidean: return std::sqrt(static_cast<float>(dx * dx + dy * dy));
@@ -45,25 +45,27 @@ using Directions = PathFinderFastNonSQR::Directions;
 
 template <class PointOf>
 struct LatticeGraph {
+    static constexpr bool kKeepsToOpenCells = true;
+
     /// Most steps lead nowhere new, and which do is hard to predict. So they are sifted without branching.
     template <class MayImprove, class Visit>
     void forEachStep(int location, const Cell::SideCosts* sideCosts, MayImprove mayImprove,
                      Visit visit) const {
         const PathFindingPoint at = pointOf(location);
         const std::span<const Directions::Step> steps = directions.from(at);
-        const bool isInland = contains(at.x - 1, at.y - 1) && contains(at.x + 1, at.y + 1);
 
+        const unsigned exits = exitsOf(location, at, steps);
+        const auto improves = [&](std::size_t i) {
+            return mayImprove(location + steps[i].offset, costOf(sideCosts, steps[i].side) * steps[i].factor);
+        };
         unsigned promising = 0;
-        if (isInland && !sideCosts) {
-            for (std::size_t i = steps.size(); i-- > 0;)
-                promising = 2 * promising + mayImprove(location + steps[i].offset, steps[i].factor);
+        if (contains(at.x - 1, at.y - 1) && contains(at.x + 1, at.y + 1)) {
+            // Every neighbour is on the grid, so asking of them all takes no branch.
+            for (std::size_t i = steps.size(); i-- > 0;) promising = 2 * promising + improves(i);
+            promising &= exits;
         } else {
-            for (std::size_t i = steps.size(); i-- > 0;) {
-                const bool exists = isInland || contains(at.x + steps[i].by.x, at.y + steps[i].by.y);
-                promising = 2 * promising +
-                            (exists && mayImprove(location + steps[i].offset,
-                                                  costOf(sideCosts, steps[i].side) * steps[i].factor));
-            }
+            for (unsigned ways = exits; ways != 0; ways &= ways - 1)
+                promising |= unsigned{improves(std::countr_zero(ways))} << std::countr_zero(ways);
         }
 
         for (; promising != 0; promising &= promising - 1) {
@@ -75,11 +77,27 @@ struct LatticeGraph {
         }
     }
 
+    /// A bit for each step that leads to an open cell. Most searches cross the cells of the one before, so
+    /// what a cell's neighbours are is worked out once and kept with its passage.
+    unsigned exitsOf(int location, PathFindingPoint at, std::span<const Directions::Step> steps) const {
+        if (const PassageCache::Passage& passage = passages[location]; passage.exitsKnown)
+            return passage.exits;
+        unsigned exits = 0;
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            const bool isOpen = contains(at.x + steps[i].by.x, at.y + steps[i].by.y) &&
+                                passages[location + steps[i].offset].isOpen;
+            exits |= unsigned{isOpen} << i;
+        }
+        passages.setExits(location, static_cast<std::uint8_t>(exits));
+        return exits;
+    }
+
     int rowLength() const { return size.x; }
     bool contains(int x, int y) const { return x >= 0 && x < size.x && y >= 0 && y < size.y; }
 
     HeuristicFormula formula;
     const Directions& directions;
+    PassageCache& passages;
     PointOf pointOf;
     PathFindingPoint size;
     PathFindingPoint end;
@@ -121,8 +139,13 @@ PathFinderFastNonSQR::PathFinderFastNonSQR(const CellList* grid, int gridWidth, 
 template <class PointOf>
 const std::vector<int>* PathFinderFastNonSQR::searchLattice(PointOf pointOf, int start, int end,
                                                             float& totalCost, bool evenLayout) {
-    if (!directions_.follow(*this, evenLayout)) directions_ = Directions(*this, gridX_, evenLayout);
-    const LatticeGraph<PointOf> graph{Formula, directions_, pointOf, {gridX_, gridY_}, pointOf(end)};
+    if (!directions_.follow(*this, evenLayout)) {
+        directions_ = Directions(*this, gridX_, evenLayout);
+        // The passages keep their cells' ways out.
+        passages().reset(cells());
+    }
+    const LatticeGraph<PointOf> graph{Formula, directions_,      passages(),
+                                      pointOf, {gridX_, gridY_}, pointOf(end)};
     return search(graph, start, end, totalCost);
 }
 

@@ -14,9 +14,13 @@ void PassageCache::reset(const CellList& cells) {
 
 void PassageCache::copyCell(int index) {
     const Cell* cell = cells()[index].get();
-    passages_[index] =
-        cell ? Passage{cell->crossCost(), cell->group, cell->clearance, cell->canCross} : Passage{};
-    passages_[index].edition = edition_;
+    const bool isOpen = cell && (cell->group & rules_.cellGroupMask) != 0 &&
+                        (cell->canCross || rules_.ignoreCanCrossCheck) &&
+                        cell->clearance >= rules_.minClearance;
+    passages_[index] = {.reach = passages_[index].reach,
+                        .sideCosts = cell ? cell->crossCost() : nullptr,
+                        .edition = edition_,
+                        .isOpen = isOpen};
 }
 
 } // namespace Mosa::PathFinding

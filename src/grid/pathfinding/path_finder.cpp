@@ -14,11 +14,10 @@ const CellList& required(const CellList* grid) {
 
 } // namespace
 
-IPathFinder::IPathFinder(const CellList* grid)
-    : passages_(required(grid)), labels_(cells().size()), calcGrid_(cells().size()) {}
+IPathFinder::IPathFinder(const CellList* grid) : passages_(required(grid)), labels_(cells().size()) {}
 
 void IPathFinder::SetCalcMatrix(const CellList* grid) {
-    if (required(grid).size() != calcGrid_.size())
+    if (required(grid).size() != labels_.size())
         throw std::invalid_argument(
             "SetCalcMatrix called with matrix with different dimensions. Call constructor instead.");
     passages_.reset(*grid);
@@ -32,9 +31,9 @@ void IPathFinder::beginSearch(int start) {
         mark_ = std::numeric_limits<decltype(mark_)>::max();
     }
     --mark_;
-    passages_.refresh();
+    passages_.refresh({CellGroupMask, IgnoreCanCrossCheck, MinClearance});
     labels_.at(start) = labelOf(0);
-    calcGrid_[start] = {.parent = start};
+    passages_.reachOf(start) = {.parent = start};
     open_.Clear();
     open_.Push({rankOf(HeuristicEstimate), start});
 }
@@ -43,7 +42,7 @@ void IPathFinder::beginSearch(int start) {
 /// cells after it to hear of it. So the path's length and cost are taken from the path itself.
 bool IPathFinder::tracePath(int start, int end) {
     path_.clear();
-    for (int location = end; location != start; location = calcGrid_[location].parent)
+    for (int location = end; location != start; location = passages_.reachOf(location).parent)
         path_.push_back(location);
     std::ranges::reverse(path_);
     return engine::countOf(path_) <= MaxSteps;
@@ -51,7 +50,7 @@ bool IPathFinder::tracePath(int start, int end) {
 
 float IPathFinder::costOfPath() const {
     float cost = 0;
-    for (const int location : path_) cost += calcGrid_[location].lastStepCost;
+    for (const int location : path_) cost += passages_.reachOf(location).lastStepCost;
     return cost;
 }
 

@@ -67,12 +67,13 @@ protected:
     explicit IPathFinder(const CellList* grid);
 
     const CellList& cells() const { return passages_.cells(); }
+    PassageCache& passages() { return passages_; }
 
     /// `graph.forEachStep(index, sideCosts, mayImprove, visit)` calls `visit(neighbour, cost, factor,
     /// estimate)` for each way out of a cell, where `estimate()` is the heuristic at the neighbour. It may
-    /// leave out those for which `mayImprove(neighbour, cost * factor)` is false. `graph.rowLength()` is how
-    /// far apart the indices
-    /// of its rows are.
+    /// leave out those for which `mayImprove(neighbour, cost * factor)` is false, and where
+    /// `Graph::kKeepsToOpenCells`, those whose passage is not open. `graph.rowLength()` is how far apart the
+    /// indices of its rows are.
     template <class Graph>
     const std::vector<int>* search(const Graph& graph, int start, int end, float& totalCost);
 
@@ -81,15 +82,7 @@ private:
     /// one comparison tells whether a route is the first to a cell or a cheaper one.
     using Label = std::uint64_t;
 
-    /// How the present search reached a cell.
-    struct PathFinderNodeFast {
-        float G = 0;
-        float lastStepCost = 0;
-        int parent = 0;
-        /// Enough for the largest grid, and four records fill a cache line.
-        int Steps : 31 = 0;
-        bool isClosed : 1 = false;
-    };
+    using PathFinderNodeFast = PassageCache::Reach;
 
     /// It bears its own `F`: improving a queued cell must not move the entries that are in the heap.
     struct OpenEntry {
@@ -107,7 +100,8 @@ private:
 
     void beginSearch(int start);
     bool isMarked(Label label) const { return label >> 32 == mark_; }
-    bool canEnter(int location);
+    bool isShownEnough(int location) const { return IncludeInvisibleCells || cells()[location]->visible(); }
+    bool canEnter(int location) { return passages_[location].isOpen && isShownEnough(location); }
     void prefetchAround(int location, int rowLength);
     template <class Graph>
     void expand(const Graph& graph, int location, PathFinderNodeFast from);
@@ -116,7 +110,6 @@ private:
 
     PassageCache passages_;
     std::vector<Label> labels_;
-    std::vector<PathFinderNodeFast> calcGrid_;
     PriorityQueueB<OpenEntry> open_;
     std::vector<int> path_;
     /// Wide enough that the labels are cleared on the first search alone, not once in every few hundred.

@@ -8,19 +8,12 @@
 
 namespace Mosa::PathFinding {
 
-inline bool IPathFinder::canEnter(int location) {
-    const PassageCache::Passage& passage = passages_[location];
-    return (passage.group & CellGroupMask) != 0 && (passage.canCross || IgnoreCanCrossCheck) &&
-           passage.clearance >= MinClearance && (IncludeInvisibleCells || cells()[location]->visible());
-}
-
 /// Sends for what the expansion of a queued cell will read.
 [[gnu::always_inline]] inline void IPathFinder::prefetchAround(int location, int rowLength) {
     __builtin_prefetch(passages_[location].sideCosts);
     const int below = std::max(location - rowLength, 0);
     const int above = std::min(location + rowLength, engine::countOf(labels_) - 1);
     for (const int index : {below, above}) {
-        __builtin_prefetch(&calcGrid_[index]);
         __builtin_prefetch(&labels_[index]);
         __builtin_prefetch(passages_.addressOf(index));
     }
@@ -32,11 +25,11 @@ const std::vector<int>* IPathFinder::search(const Graph& graph, int start, int e
     beginSearch(start);
     while (open_.Count() > 0) {
         const int location = open_.Pop().location;
-        __builtin_prefetch(&calcGrid_[open_.Peek().location]);
-        const PathFinderNodeFast node = calcGrid_[location];
+        __builtin_prefetch(passages_.addressOf(open_.Peek().location));
+        const PathFinderNodeFast node = passages_.reachOf(location);
         // A cell that is improved is queued again, which leaves its older entry behind.
         if (node.isClosed) continue;
-        calcGrid_[location].isClosed = true;
+        passages_.reachOf(location).isClosed = true;
 
         if (location != end) {
             if (node.Steps < MaxSteps) expand(graph, location, node);
@@ -57,7 +50,8 @@ void IPathFinder::expand(const Graph& graph, int location, PathFinderNodeFast fr
     };
     const auto relax = [&](int next, float cost, float factor, const auto& estimate) {
         Label& label = labels_[next];
-        if (!isMarked(label) && !canEnter(next)) label = barredLabel();
+        if (!isMarked(label) && !(Graph::kKeepsToOpenCells ? isShownEnough(next) : canEnter(next)))
+            label = barredLabel();
         if (label == barredLabel()) return;
 
         if (OnCellCross) cost += OnCellCross(next);
@@ -67,7 +61,7 @@ void IPathFinder::expand(const Graph& graph, int location, PathFinderNodeFast fr
         if (labelOf(G) >= label || G > MaxSearchCost) return;
 
         label = labelOf(G);
-        calcGrid_[next] = {G, cost, location, from.Steps + 1, false};
+        passages_.reachOf(next) = {G, cost, location, from.Steps + 1, false};
         prefetchAround(next, graph.rowLength());
         open_.Push({rankOf(G + HeuristicEstimate * estimate()), next});
     };

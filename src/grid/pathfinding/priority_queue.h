@@ -24,7 +24,7 @@ public:
     const T& operator[](std::size_t position) const { return items_[position]; }
 
     /// Returns the position where it came to rest.
-    std::size_t Push(T item) {
+    [[gnu::always_inline]] std::size_t Push(T item) {
         items_.emplace_back();
         return siftUp(items_.size() - 1, std::move(item));
     }
@@ -74,7 +74,7 @@ private:
 
     static std::size_t parentOf(std::size_t position) { return (position - 1) / 2; }
 
-    std::size_t siftUp(std::size_t hole, T item) {
+    [[gnu::always_inline]] std::size_t siftUp(std::size_t hole, T item) {
         for (; hole > 0 && less_(item, items_[parentOf(hole)]); hole = parentOf(hole))
             items_[hole] = std::move(items_[parentOf(hole)]);
         items_[hole] = std::move(item);

@@ -174,6 +174,21 @@ TEST_F(FindPathTest, HonoursTheLimitsAndOptionsOfEachCall) {
     EXPECT_EQ(grid->FindPath(0, 4, 0, 0, -1, Default, true).size(), 4u);
 }
 
+TEST_F(FindPathTest, WhatACallLetsBeEnteredHoldsWhateverWasSearchedBefore) {
+    makeGrid(boxes(1, 5));
+    grid->CellSetGroup(2, 2);
+    grid->CellSetCanCross(3, false);
+    const auto search = [&](int cellGroupMask, CanCrossCheckType check) {
+        return grid->FindPath(0, 4, 0, 0, cellGroupMask, check);
+    };
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_THAT(search(1, IgnoreCanCrossCheckOnAllCells), IsEmpty());
+        EXPECT_THAT(search(3, IgnoreCanCrossCheckOnAllCells), ElementsAre(1, 2, 3, 4));
+        EXPECT_THAT(search(3, Default), IsEmpty());
+        EXPECT_THAT(search(3, ignoreCanCrossCheckOnAllCellsExceptStartAndEndCells), ElementsAre(1, 2, 3, 4));
+    }
+}
+
 TEST_F(FindPathTest, StepsFollowTheDiagonalSettingsOfEachSearch) {
     makeGrid(boxes());
     EXPECT_FLOAT_EQ(costOf(0, 9), 1.4f);
