@@ -1,14 +1,12 @@
 #include "grid/pathfinding/passage_cache.h"
 
-#include <algorithm>
-
 namespace Mosa::PathFinding {
 
 void PassageCache::reset(const CellList& cells) {
     cells_ = &cells;
     revision_ = watchedRevision;
     if (++edition_ != 0) return;
-    std::ranges::fill(passages_, Passage{});
+    for (Passage& passage : passages_) passage.edition = 0;
     edition_ = 1;
 }
 

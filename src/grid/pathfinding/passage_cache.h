@@ -53,7 +53,8 @@ public:
     const CellList& cells() const { return *cells_; }
     /// For a list of the same length.
     void reset(const CellList& cells);
-    /// Drops the copies if any cell has changed since the last call, or the rules differ from its.
+    /// Drops the copies if any cell has changed since the last call, or the rules differ from those of the
+    /// last call. It may be called in the middle of a search, which keeps its records.
     void refresh(const Rules& rules) {
         if (revision_ != watchedRevision || rules != rules_) {
             rules_ = rules;
@@ -73,7 +74,7 @@ public:
     }
 
     const void* addressOf(int index) const { return &passages_[index]; }
-    /// Copies leave it be.
+    /// Copies and resets leave it be.
     Reach& reachOf(int index) { return passages_[index].reach; }
     const Reach& reachOf(int index) const { return passages_[index].reach; }
 

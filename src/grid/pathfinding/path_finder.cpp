@@ -31,7 +31,7 @@ void IPathFinder::beginSearch(int start) {
         mark_ = std::numeric_limits<decltype(mark_)>::max();
     }
     --mark_;
-    passages_.refresh({CellGroupMask, IgnoreCanCrossCheck, MinClearance});
+    passages_.refresh(rules());
     labels_.at(start) = labelOf(0);
     passages_.reachOf(start) = {.parent = start};
     open_.Clear();

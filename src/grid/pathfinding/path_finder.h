@@ -71,9 +71,9 @@ protected:
 
     /// `graph.forEachStep(index, sideCosts, mayImprove, visit)` calls `visit(neighbour, cost, factor,
     /// estimate)` for each way out of a cell, where `estimate()` is the heuristic at the neighbour. It may
-    /// leave out those for which `mayImprove(neighbour, cost * factor)` is false, and where
-    /// `Graph::kKeepsToOpenCells`, those whose passage is not open. `graph.rowLength()` is how far apart the
-    /// indices of its rows are.
+    /// leave out those for which `mayImprove(neighbour, cost * factor)` is false. Where
+    /// `Graph::kKeepsToOpenCells`, it must leave out those whose passage is not open. `graph.rowLength()` is
+    /// how far apart the indices of its rows are.
     template <class Graph>
     const std::vector<int>* search(const Graph& graph, int start, int end, float& totalCost);
 
@@ -98,6 +98,7 @@ private:
     Label barredLabel() const { return Label{mark_} << 32; }
     Label labelOf(float G) const { return barredLabel() + 1 + rankOf(G); }
 
+    PassageCache::Rules rules() const { return {CellGroupMask, IgnoreCanCrossCheck, MinClearance}; }
     void beginSearch(int start);
     bool isMarked(Label label) const { return label >> 32 == mark_; }
     bool isShownEnough(int location) const { return IncludeInvisibleCells || cells()[location]->visible(); }

@@ -50,11 +50,15 @@ void IPathFinder::expand(const Graph& graph, int location, PathFinderNodeFast fr
     };
     const auto relax = [&](int next, float cost, float factor, const auto& estimate) {
         Label& label = labels_[next];
-        if (!isMarked(label) && !(Graph::kKeepsToOpenCells ? isShownEnough(next) : canEnter(next)))
-            label = barredLabel();
+        // A listener may close cells that the graph took as open.
+        const bool isScreened = Graph::kKeepsToOpenCells && !OnCellCross;
+        if (!isMarked(label) && !(isScreened ? isShownEnough(next) : canEnter(next))) label = barredLabel();
         if (label == barredLabel()) return;
 
-        if (OnCellCross) cost += OnCellCross(next);
+        if (OnCellCross) {
+            cost += OnCellCross(next);
+            passages_.refresh(rules());
+        }
         // A step that gave something back could make a cell its own ancestor.
         cost = std::max(0.0f, cost * factor);
         const float G = from.G + cost;

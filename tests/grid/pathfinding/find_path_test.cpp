@@ -198,6 +198,20 @@ TEST_F(FindPathTest, StepsFollowTheDiagonalSettingsOfEachSearch) {
     EXPECT_FLOAT_EQ(costOf(0, 9), 2);
     grid->setPathFindingUseDiagonals(true);
     EXPECT_FLOAT_EQ(costOf(0, 9), 1.8f);
+
+    // Out of a cell that a search without diagonals went through.
+    grid->setPathFindingUseDiagonals(false);
+    EXPECT_FLOAT_EQ(costOf(9, 0), 2);
+    grid->setPathFindingUseDiagonals(true);
+    EXPECT_FLOAT_EQ(costOf(9, 0), 1.8f);
+}
+
+TEST_F(FindPathTest, ACellThatTheCrossingHandlerClosesIsNotEnteredAfter) {
+    makeGrid(boxes(1, 5)).OnPathFindingCrossCell = [](Cellmosaic& mosa, int index) {
+        if (index == 3) mosa.CellSetCanCross(1, false);
+        return 0;
+    };
+    EXPECT_THAT(grid->FindPath(2, 0), IsEmpty());
 }
 
 TEST_F(FindPathTest, NoStepCostsLessThanNothing) {
