@@ -61,7 +61,12 @@ struct LatticeGraph {
         unsigned promising = 0;
         if (contains(at.x - 1, at.y - 1) && contains(at.x + 1, at.y + 1)) {
             // Every neighbour is on the grid, so asking of them all takes no branch.
-            for (std::size_t i = steps.size(); i-- > 0;) promising = 2 * promising + improves(i);
+            if (sideCosts) {
+                for (std::size_t i = steps.size(); i-- > 0;) promising = 2 * promising + improves(i);
+            } else {
+                for (std::size_t i = steps.size(); i-- > 0;)
+                    promising = 2 * promising + mayImprove(location + steps[i].offset, steps[i].factor);
+            }
             promising &= exits;
         } else {
             for (unsigned ways = exits; ways != 0; ways &= ways - 1)
