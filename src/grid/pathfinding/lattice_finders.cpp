@@ -64,13 +64,16 @@ struct LatticeGraph {
             if (sideCosts) {
                 for (std::size_t i = steps.size(); i-- > 0;) promising = 2 * promising + improves(i);
             } else {
+                // Most cells have no side costs, and then every step costs its factor alone.
                 for (std::size_t i = steps.size(); i-- > 0;)
                     promising = 2 * promising + mayImprove(location + steps[i].offset, steps[i].factor);
             }
             promising &= exits;
         } else {
-            for (unsigned ways = exits; ways != 0; ways &= ways - 1)
-                promising |= unsigned{improves(std::countr_zero(ways))} << std::countr_zero(ways);
+            for (unsigned ways = exits; ways != 0; ways &= ways - 1) {
+                const int i = std::countr_zero(ways);
+                promising |= unsigned{improves(i)} << i;
+            }
         }
 
         for (; promising != 0; promising &= promising - 1) {

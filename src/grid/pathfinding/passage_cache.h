@@ -25,7 +25,7 @@ public:
     };
 
     /// How the present search reached a cell. A search that reaches a cell reads its passage too, so the two
-    /// share a cache line.
+    /// make one record, aligned so that none lies across two cache lines.
     struct Reach {
         float G = 0;
         float lastStepCost = 0;
