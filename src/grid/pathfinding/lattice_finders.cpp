@@ -8,6 +8,7 @@
 #include <cmath>
 #include <span>
 #include <stdexcept>
+#include <utility>
 
 namespace Mosa::PathFinding {
 namespace {
@@ -49,30 +50,28 @@ struct LatticeGraph {
 
     /// Most steps lead nowhere new, and which do is hard to predict. So they are sifted without branching.
     template <class MayImprove, class Visit>
-    void forEachStep(int location, const Cell::SideCosts* sideCosts, MayImprove mayImprove,
+    void forEachStep(int location, const Cell::SideCosts* sideCosts, const MayImprove& mayImprove,
                      Visit visit) const {
         const PathFindingPoint at = pointOf(location);
         const std::span<const Directions::Step> steps = directions.from(at);
 
         const unsigned exits = exitsOf(location, at, steps);
-        const auto improves = [&](std::size_t i) {
-            return mayImprove(location + steps[i].offset, costOf(sideCosts, steps[i].side) * steps[i].factor);
-        };
         unsigned promising = 0;
-        if (contains(at.x - 1, at.y - 1) && contains(at.x + 1, at.y + 1)) {
+        if (isInside(at)) {
             // Every neighbour is on the grid, so asking of them all takes no branch.
-            if (sideCosts) {
-                for (std::size_t i = steps.size(); i-- > 0;) promising = 2 * promising + improves(i);
-            } else {
-                // Most cells have no side costs, and then every step costs its factor alone.
-                for (std::size_t i = steps.size(); i-- > 0;)
-                    promising = 2 * promising + mayImprove(location + steps[i].offset, steps[i].factor);
+            switch (steps.size()) {
+            case 8: promising = askAll<8>(location, steps, sideCosts, mayImprove); break;
+            case 6: promising = askAll<6>(location, steps, sideCosts, mayImprove); break;
+            default: promising = askAll<kStraightBoxSides>(location, steps, sideCosts, mayImprove); break;
             }
             promising &= exits;
         } else {
             for (unsigned ways = exits; ways != 0; ways &= ways - 1) {
                 const int i = std::countr_zero(ways);
-                promising |= unsigned{improves(i)} << i;
+                const Directions::Step& step = steps[i];
+                promising |=
+                    unsigned{mayImprove(location + step.offset, costOf(sideCosts, step.side) * step.factor)}
+                    << i;
             }
         }
 
@@ -100,8 +99,37 @@ struct LatticeGraph {
         return exits;
     }
 
+    /// A bit for each of the `N` steps that may improve on its neighbour's route. Unrolled, so that what
+    /// each step must beat is worked out once for all steps alike.
+    template <std::size_t N, class MayImprove>
+    static unsigned askAll(int location, std::span<const Directions::Step> steps,
+                           const Cell::SideCosts* sideCosts, const MayImprove& mayImprove) {
+        unsigned promising = 0;
+        const auto ask = [&]<std::size_t... I>(std::index_sequence<I...>, const auto& barOf) {
+            ((promising |= unsigned{mayImprove.beats(location + steps[I].offset, barOf(I))} << I), ...);
+        };
+        if (sideCosts) {
+            ask(std::make_index_sequence<N>{}, [&](std::size_t i) {
+                return mayImprove.barFor(costOf(sideCosts, steps[i].side) * steps[i].factor);
+            });
+        } else {
+            // Most cells have no side costs, and then every step costs its factor alone: 1, but for the
+            // diagonals of a box, which come after its straight steps.
+            const auto straight = mayImprove.barFor(steps.front().factor);
+            const auto diagonal = mayImprove.barFor(steps.back().factor);
+            ask(std::make_index_sequence<N>{},
+                [&](std::size_t i) { return i < kStraightBoxSides ? straight : diagonal; });
+        }
+        return promising;
+    }
+
     int rowLength() const { return size.x; }
     bool contains(int x, int y) const { return x >= 0 && x < size.x && y >= 0 && y < size.y; }
+    /// Whether all eight cells around it are on the grid.
+    bool isInside(PathFindingPoint at) const {
+        return static_cast<unsigned>(at.x - 1) < static_cast<unsigned>(size.x - 2) &&
+               static_cast<unsigned>(at.y - 1) < static_cast<unsigned>(size.y - 2);
+    }
 
     HeuristicFormula formula;
     const Directions& directions;

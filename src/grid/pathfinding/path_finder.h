@@ -71,9 +71,10 @@ protected:
 
     /// `graph.forEachStep(index, sideCosts, mayImprove, visit)` calls `visit(neighbour, cost, factor,
     /// estimate)` for each way out of a cell, where `estimate()` is the heuristic at the neighbour. It may
-    /// leave out those for which `mayImprove(neighbour, cost * factor)` is false. Where
-    /// `Graph::kKeepsToOpenCells`, it must leave out those whose passage is not open. `graph.rowLength()` is
-    /// how far apart the indices of its rows are.
+    /// leave out those for which `mayImprove(neighbour, cost * factor)` is false, which
+    /// `mayImprove.beats(neighbour, mayImprove.barFor(cost * factor))` asks in two halves, so that steps of
+    /// one cost share the first. Where `Graph::kKeepsToOpenCells`, it must leave out those whose passage is
+    /// not open. `graph.rowLength()` is how far apart the indices of its rows are.
     template <class Graph>
     const std::vector<int>* search(const Graph& graph, int start, int end, float& totalCost);
 
@@ -97,6 +98,19 @@ private:
     /// Below every route's, for a cell that cannot be entered.
     Label barredLabel() const { return Label{mark_} << 32; }
     Label labelOf(float G) const { return barredLabel() + 1 + rankOf(G); }
+
+    /// Whether a step out of a cell reached at `G` may improve on the route to a neighbour, by the labels
+    /// alone.
+    struct StepTest {
+        /// What the neighbour's label must lie above, for a step of that cost.
+        Label barFor(float cost) const { return finder.labelOf(G + cost * weight); }
+        bool beats(int next, Label bar) const { return bar < finder.labels_[next]; }
+        bool operator()(int next, float cost) const { return beats(next, barFor(cost)); }
+
+        const IPathFinder& finder;
+        float G;
+        float weight;
+    };
 
     PassageCache::Rules rules() const { return {CellGroupMask, IgnoreCanCrossCheck, MinClearance}; }
     void beginSearch(int start);

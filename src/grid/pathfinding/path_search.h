@@ -45,9 +45,7 @@ template <class Graph>
 void IPathFinder::expand(const Graph& graph, int location, PathFinderNodeFast from) {
     const Cell::SideCosts* sideCosts = IgnoreCellCost ? nullptr : passages_[location].sideCosts;
     // A listener may take a step's whole cost away.
-    const auto mayImprove = [&, weight = OnCellCross ? 0.0f : 1.0f](int next, float cost) {
-        return labelOf(from.G + cost * weight) < labels_[next];
-    };
+    const StepTest mayImprove{*this, from.G, OnCellCross ? 0.0f : 1.0f};
     const auto relax = [&](int next, float cost, float factor, const auto& estimate) {
         Label& label = labels_[next];
         // A listener may close cells that the graph took as open.

@@ -45,12 +45,17 @@ protected:
         grid->OnPathFindingCrossCell = [](Cellmosaic&, int index) { return index % 3; };
     }
 
+    /// What `roughen`'s listener adds.
+    float crossingCost(int index) const {
+        return grid->OnPathFindingCrossCell ? static_cast<float>(index % 3) : 0;
+    }
+
     /// The cost of each step out of a cell, worked out without the finders.
     std::map<int, float> stepsFrom(int index) {
         std::map<int, float> steps;
         const auto add = [&](int next, float cost, float factor) {
             if (next != index && grid->CellGetCanCross(next) && (grid->CellGetGroup(next) & kOpenGroups) != 0)
-                steps[next] = (cost + static_cast<float>(next % 3)) * factor;
+                steps[next] = (cost + crossingCost(next)) * factor;
         };
         if (!grid->lattice().hasRowsAndColumns()) {
             for (const Cell* next : grid->CellGetNeighbours(index)) add(next->index, 1, 1);
@@ -60,7 +65,8 @@ protected:
             const int next = grid->CellGetNeighbour(index, side);
             const bool diagonal = !grid->CellIsAdjacentToCell(index, next);
             if (diagonal && !grid->pathFindingUseDiagonals()) continue;
-            add(next, std::max(1.0f, grid->cellAt(index)->GetSideCrossCost(side)), diagonal ? 1.4f : 1);
+            add(next, std::max(1.0f, grid->cellAt(index)->GetSideCrossCost(side)),
+                diagonal ? grid->pathFindingHeavyDiagonalsCost() : 1);
         }
         return steps;
     }
@@ -119,6 +125,23 @@ TEST_F(FindPathTest, CostsAreDijkstrasUnderAnAdmissibleHeuristicAndAlwaysThoseOf
         checkAgainstDijkstra(false);
         grid->setPathFindingHeuristicFormula(HeuristicFormula::MaxDXDY);
         checkAgainstDijkstra(true);
+    }
+}
+
+// Then a search may pass over steps by the labels alone.
+TEST_F(FindPathTest, CostsAreDijkstrasWithoutSideCostsOrAListener) {
+    int seed = 0;
+    for (GridSettings settings : everyTopology()) {
+        SCOPED_TRACE(settings.seed = ++seed);
+        makeGrid(settings);
+        for (int index = 0; index < countOf(grid->cells); ++index) {
+            if (rng().range(0, 5) == 0) grid->CellSetCanCross(index, false);
+        }
+        grid->setPathFindingHeuristicFormula(HeuristicFormula::MaxDXDY);
+        for (const float diagonal : {1.4f, 1.9f}) {
+            grid->setPathFindingHeavyDiagonalsCost(diagonal);
+            checkAgainstDijkstra(true);
+        }
     }
 }
 
