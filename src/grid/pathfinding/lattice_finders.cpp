@@ -105,8 +105,11 @@ struct LatticeGraph {
     static unsigned askAll(int location, std::span<const Directions::Step> steps,
                            const Cell::SideCosts* sideCosts, const MayImprove& mayImprove) {
         unsigned promising = 0;
+        // From the last step to the first, so that each answer is added in with the carry.
         const auto ask = [&]<std::size_t... I>(std::index_sequence<I...>, const auto& barOf) {
-            ((promising |= unsigned{mayImprove.beats(location + steps[I].offset, barOf(I))} << I), ...);
+            ((promising =
+                  2 * promising + mayImprove.beats(location + steps[N - 1 - I].offset, barOf(N - 1 - I))),
+             ...);
         };
         if (sideCosts) {
             ask(std::make_index_sequence<N>{}, [&](std::size_t i) {
