@@ -44,6 +44,11 @@ float costOf(const Cell::SideCosts* sideCosts, CELL_SIDE side) {
 
 using Directions = PathFinderFastNonSQR::Directions;
 
+/// What the filter weighs a step by; the visit is given the side's cost and the factor apart.
+float weightOf(const Cell::SideCosts* sideCosts, const Directions::Step& step) {
+    return costOf(sideCosts, step.side) * step.factor;
+}
+
 template <class PointOf>
 struct LatticeGraph {
     static constexpr bool kKeepsToOpenCells = true;
@@ -69,9 +74,7 @@ struct LatticeGraph {
             for (unsigned ways = exits; ways != 0; ways &= ways - 1) {
                 const int i = std::countr_zero(ways);
                 const Directions::Step& step = steps[i];
-                promising |=
-                    unsigned{mayImprove(location + step.offset, costOf(sideCosts, step.side) * step.factor)}
-                    << i;
+                promising |= unsigned{mayImprove(location + step.offset, weightOf(sideCosts, step))} << i;
             }
         }
 
@@ -112,9 +115,8 @@ struct LatticeGraph {
              ...);
         };
         if (sideCosts) {
-            ask(std::make_index_sequence<N>{}, [&](std::size_t i) {
-                return mayImprove.barFor(costOf(sideCosts, steps[i].side) * steps[i].factor);
-            });
+            ask(std::make_index_sequence<N>{},
+                [&](std::size_t i) { return mayImprove.barFor(weightOf(sideCosts, steps[i])); });
         } else {
             // Most cells have no side costs, and then every step costs its factor alone: 1, but for the
             // diagonals of a box, which come after its straight steps.
